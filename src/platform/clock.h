@@ -1,0 +1,29 @@
+// The time of the PC: real on the host, sped up with the simulator, purely virtual in tests.
+#pragma once
+
+#include <chrono>
+
+namespace ostrabel::platform {
+
+using Duration = std::chrono::microseconds;
+
+/// The time since the clock was started. It never goes back.
+using Instant = Duration;
+
+/// Local date and time of day, as the calendar on the laboratory's wall has them.
+struct CalendarTime {
+  std::chrono::year_month_day date;
+  int hour = 0;
+  int minute = 0;
+  int second = 0;
+};
+
+class Clock {
+ public:
+  virtual ~Clock() = default;
+
+  [[nodiscard]] virtual Instant Now() const = 0;
+  [[nodiscard]] virtual CalendarTime Calendar() const = 0;
+};
+
+}  // namespace ostrabel::platform

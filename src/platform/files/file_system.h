@@ -1,0 +1,81 @@
+// The drives of the PC: DOS paths mapped on to directories of the host.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/clock.h"
+#include "platform/files/file.h"
+#include "platform/files/io_result.h"
+
+namespace ostrabel::platform {
+
+/// The host directory of each upper-case drive letter.
+using Drives = std::map<char, std::filesystem::path>;
+
+enum class Access { kRead, kReadWrite };
+
+struct DirectoryEntry {
+  /// An upper-case 8.3 name, or the short alias of a host name that is none.
+  std::string name;
+  bool is_directory = false;
+  std::int64_t size = 0;
+  CalendarTime modified;
+};
+
+/// Whether an 8.3 name fits a mask with the wildcards * and ?. Letter case does not matter.
+[[nodiscard]] bool MatchesMask(std::string_view name, std::string_view mask);
+
+/// There is no current directory to change: a relative path always starts at the start directory.
+class FileSystem {
+ public:
+  FileSystem(Drives drives, const std::filesystem::path& start_directory);
+
+  /// Such as C:\OSTRABEL or A:\ (only a root ends in a backslash).
+  [[nodiscard]] const std::string& start_directory() const;
+  /// The letters of the drives that exist, in order.
+  [[nodiscard]] std::string DriveLetters() const;
+
+  /// The absolute upper-case form of a path, without "." and "..". A closing backslash is kept.
+  [[nodiscard]] std::string FullPath(std::string_view path) const;
+  /// Where the file lies on the host, or would lie if it were created.
+  [[nodiscard]] IoResult<std::filesystem::path> HostPath(std::string_view path) const;
+
+  [[nodiscard]] bool FileExists(std::string_view path) const;
+  [[nodiscard]] bool DirectoryExists(std::string_view path) const;
+  /// The files and subdirectories, sorted by name, without "." and "..".
+  [[nodiscard]] IoResult<std::vector<DirectoryEntry>> List(std::string_view directory) const;
+
+  IoResult<File> Open(std::string_view path, Access access) const;
+  /// Makes an empty file, in place of any that has the name.
+  IoResult<File> Create(std::string_view path);
+  /// Makes an empty file; access is denied when the name is taken.
+  IoResult<File> CreateNew(std::string_view path);
+
+  /// The whole file. One that is longer than `limit` is a read error.
+  IoResult<std::vector<std::uint8_t>> ReadBytes(std::string_view path, std::int64_t limit = kReadLimit) const;
+  IoResult<std::string> ReadText(std::string_view path, std::int64_t limit = kReadLimit) const;
+
+  /// Writes a whole file atomically: after a failure or a crash the old contents stand.
+  IoCode Replace(std::string_view path, std::span<const std::uint8_t> bytes);
+  IoCode Replace(std::string_view path, std::string_view text);
+
+  IoCode Erase(std::string_view path);
+  /// Never replaces an existing file.
+  IoCode Rename(std::string_view from, std::string_view to);
+  IoCode MakeDirectory(std::string_view path);
+  IoCode RemoveDirectory(std::string_view path);
+
+  /// Asked before every write, also those of open files; any code but kOk fails it, as a full disk would.
+  void SetWriteFault(std::function<IoCode()> fault);
+
+  static constexpr std::int64_t kReadLimit = 16 << 20;
+};
+
+}  // namespace ostrabel::platform

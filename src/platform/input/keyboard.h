@@ -1,0 +1,64 @@
+// The keyboard: a queue of keys as the PC reports them.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <optional>
+
+namespace ostrabel::platform {
+
+inline constexpr char kBackspace = '\b';
+inline constexpr char kTab = '\t';
+inline constexpr char kEnter = '\r';
+inline constexpr char kEscape = '\x1B';
+
+/// The keys that have no character.
+enum class ScanCode : std::uint8_t {
+  kNone = 0,
+  kShiftTab = 0x0F,
+  kF1 = 0x3B,
+  kF2,
+  kF3,
+  kF4,
+  kF5,
+  kF6,
+  kF7,
+  kF8,
+  kF9,
+  kF10,
+  kHome = 0x47,
+  kUp = 0x48,
+  kPageUp = 0x49,
+  kLeft = 0x4B,
+  kRight = 0x4D,
+  kEnd = 0x4F,
+  kDown = 0x50,
+  kPageDown = 0x51,
+  kInsert = 0x52,
+  kDelete = 0x53,
+};
+
+/// Either a character of code page 437, or character 0 and a scan code.
+struct Key {
+  char character = 0;
+  ScanCode scan_code = ScanCode::kNone;
+  bool operator==(const Key&) const = default;
+};
+
+class Keyboard {
+ public:
+  [[nodiscard]] bool KeyWaiting() const { return !keys_.empty(); }
+  /// The oldest key, left in the queue.
+  [[nodiscard]] std::optional<Key> Peek() const;
+  /// The oldest key, taken from the queue. It does not wait.
+  std::optional<Key> Take();
+  void Flush() { keys_.clear(); }
+
+  /// For the screens, which bring the operator's keys.
+  void Push(Key key) { keys_.push_back(key); }
+
+ private:
+  std::deque<Key> keys_;
+};
+
+}  // namespace ostrabel::platform
