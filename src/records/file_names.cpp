@@ -1,0 +1,91 @@
+#include "records/file_names.h"
+
+#include <algorithm>
+
+#include "records/text.h"
+
+namespace ostrabel::records {
+namespace {
+
+constexpr std::string_view kSeparators = "\\/:";
+constexpr std::string_view kCounterDigits = "123456789ABCDEF";
+
+// Counter 0's extension, and the stem to which the other counters add their digit.
+struct Extension {
+  std::string_view first;
+  std::string_view stem;
+};
+
+struct FilePair {
+  Extension data;
+  Extension companion;
+};
+
+constexpr FilePair kFilePairs[] = {{{".DAT", ".DA"}, {".SUB", ".SU"}}, {{".SAD", ".SD"}, {".SAB", ".SB"}}};
+
+bool IsNameCharacter(char c) {
+  return IsDigit(c) || (UpperChar(c) >= 'A' && UpperChar(c) <= 'Z') || Contains("!#$%&'()-@^_`{}~", c);
+}
+
+}  // namespace
+
+std::string GetDirPart(std::string_view path) {
+  return std::string(path.substr(0, path.find_last_of(kSeparators) + 1));
+}
+
+std::string GetFilePart(std::string_view path) { return std::string(path.substr(GetDirPart(path).size())); }
+
+std::string GetNamePart(std::string_view path) {
+  const std::string file = GetFilePart(path);
+  return file.substr(0, file.find('.'));
+}
+
+std::string GetExtPart(std::string_view path) { return GetFilePart(path).substr(GetNamePart(path).size()); }
+
+std::string WithExtension(std::string_view path, std::string_view extension) {
+  return (GetDirPart(path) + GetNamePart(path)).append(extension);
+}
+
+std::string WithBackslash(std::string_view directory) {
+  return std::string(directory) + (directory.empty() || Contains(kSeparators, directory.back()) ? "" : "\\");
+}
+
+std::string RelativePath(std::string_view base, std::string_view path) {
+  const auto differs = std::ranges::mismatch(base, path, {}, UpperChar, UpperChar).in1;
+  const std::string parent = GetDirPart({base.begin(), differs});
+  const bool beside = parent.ends_with('\\') && std::ranges::count(base.substr(parent.size()), '\\') == 1;
+  return beside ? "..\\" + std::string(path.substr(parent.size())) : std::string(path);
+}
+
+std::string CounterFileName(std::string_view path, int counter) {
+  if (counter == 0) return std::string(path);
+  for (const FilePair& pair : kFilePairs) {
+    for (const Extension& extension : {pair.data, pair.companion}) {
+      if (EqualIgnoringCase(GetExtPart(path), extension.first)) {
+        return WithExtension(path, extension.stem) + kCounterDigits.at(counter - 1);
+      }
+    }
+  }
+  return {};
+}
+
+std::string CompanionFileName(std::string_view path, bool quadruple_detector) {
+  const std::string extension = UpperStr(GetExtPart(path));
+  for (const auto& [data, companion] : kFilePairs) {
+    if (extension == data.first) return WithExtension(path, companion.first);
+    if (quadruple_detector && extension.size() == 4 && extension.starts_with(data.stem) &&
+        Contains(kCounterDigits, extension.back())) {
+      return WithExtension(path, companion.stem) + extension.back();
+    }
+  }
+  return {};
+}
+
+bool CheckNameCharacters(std::string_view name) {
+  const std::size_t point = std::min(name.find('.'), name.size());
+  const std::string_view extension = name.substr(std::min(point + 1, name.size()));
+  return point > 0 && std::ranges::all_of(name.substr(0, point), IsNameCharacter) &&
+         std::ranges::all_of(extension, IsNameCharacter);
+}
+
+}  // namespace ostrabel::records
