@@ -2,19 +2,18 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
+#include <memory>
 #include <span>
 #include <string_view>
 
+#include "platform/files/descriptor.h"
 #include "platform/files/io_result.h"
 
 namespace ostrabel::platform {
 
 class File {
  public:
-  File(File&& other) noexcept;
-  File& operator=(File&& other) noexcept;
-  ~File();
-
   [[nodiscard]] IoResult<std::int64_t> Size() const;
 
   /// Fills all of `bytes`; a file that ends before that is a read error.
@@ -33,6 +32,15 @@ class File {
 
  private:
   friend class FileSystem;
+  using WriteFault = std::shared_ptr<std::function<IoCode()>>;
+
+  File(Descriptor descriptor, WriteFault fault);
+
+  /// Why nothing may be written now, if there is a reason.
+  IoCode CheckWrite() const;
+
+  Descriptor descriptor_;
+  WriteFault fault_;
 };
 
 }  // namespace ostrabel::platform

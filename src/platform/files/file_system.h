@@ -4,20 +4,20 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
-#include <map>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/clock.h"
+#include "platform/files/dos_names.h"
 #include "platform/files/file.h"
 #include "platform/files/io_result.h"
+#include "platform/files/path_mapper.h"
+#include "platform/files/pending_file.h"
 
 namespace ostrabel::platform {
-
-/// The host directory of each upper-case drive letter.
-using Drives = std::map<char, std::filesystem::path>;
 
 enum class Access { kRead, kReadWrite };
 
@@ -29,10 +29,8 @@ struct DirectoryEntry {
   CalendarTime modified;
 };
 
-/// Whether an 8.3 name fits a mask with the wildcards * and ?. Letter case does not matter.
-[[nodiscard]] bool MatchesMask(std::string_view name, std::string_view mask);
-
 /// There is no current directory to change: a relative path always starts at the start directory.
+/// A file that is read-only or locked cannot be created anew, replaced or erased, nor a locked one renamed.
 class FileSystem {
  public:
   FileSystem(Drives drives, const std::filesystem::path& start_directory);
@@ -49,7 +47,9 @@ class FileSystem {
 
   [[nodiscard]] bool FileExists(std::string_view path) const;
   [[nodiscard]] bool DirectoryExists(std::string_view path) const;
-  /// The files and subdirectories, sorted by name, without "." and "..".
+  /// When the file was last written, in seconds since 1970.
+  [[nodiscard]] IoResult<std::int64_t> TimeStamp(std::string_view path) const;
+  /// The files and subdirectories, sorted by name, without the hidden ones (those that start with a dot).
   [[nodiscard]] IoResult<std::vector<DirectoryEntry>> List(std::string_view directory) const;
 
   IoResult<File> Open(std::string_view path, Access access) const;
@@ -66,6 +66,11 @@ class FileSystem {
   IoCode Replace(std::string_view path, std::span<const std::uint8_t> bytes);
   IoCode Replace(std::string_view path, std::string_view text);
 
+  /// Replaces `to` in the same way with a copy that keeps the time stamp, and can be run if `from` can.
+  IoCode Copy(std::string_view from, std::string_view to);
+  /// Lets the host run the file.
+  IoCode MakeExecutable(std::string_view path);
+
   IoCode Erase(std::string_view path);
   /// Never replaces an existing file.
   IoCode Rename(std::string_view from, std::string_view to);
@@ -76,6 +81,15 @@ class FileSystem {
   void SetWriteFault(std::function<IoCode()> fault);
 
   static constexpr std::int64_t kReadLimit = 16 << 20;
+
+ private:
+  IoResult<File> CreateFile(std::string_view path, int open_flags);
+  /// The host path of a file that may be made, or changed at will.
+  IoResult<std::filesystem::path> WritablePath(std::string_view path) const;
+  IoResult<PendingFile> StartReplacing(std::string_view path);
+
+  PathMapper mapper_;
+  File::WriteFault fault_ = std::make_shared<std::function<IoCode()>>();
 };
 
 }  // namespace ostrabel::platform
