@@ -1,0 +1,118 @@
+#include "ui/console.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include "records/text.h"
+
+namespace ostrabel::ui {
+
+using namespace std::chrono_literals;
+using platform::ScanCode;
+using platform::WakeOn;
+
+char FoldKey(platform::Key key) {
+  switch (key.scan_code) {
+    case ScanCode::kF9:
+    case ScanCode::kLeft:
+    case ScanCode::kDown:
+    case ScanCode::kPageDown:
+      return '<';
+    case ScanCode::kF10:
+    case ScanCode::kRight:
+    case ScanCode::kUp:
+    case ScanCode::kPageUp:
+      return '>';
+    default:
+      return records::UpperChar(key.character);
+  }
+}
+
+Console::Console(platform::Machine& machine) : machine_(machine), printer_(machine.printer()) {}
+
+std::span<platform::Cell> Console::CellsAt(int row, int col, std::size_t length) {
+  const Rect& window = text().window();
+  const int first = (row + window.row - 2) * platform::kColumns + col + window.col - 2;
+  const std::span<platform::Cell> page = text().page();
+  if (first < 0 || first >= std::ssize(page)) return {};
+  return page.subspan(first, std::min(length, page.size() - first));
+}
+
+void Console::WriteAt(std::string_view text, int row, int col) {
+  auto character = text.begin();
+  for (platform::Cell& cell : CellsAt(row, col, text.size())) cell.character = *character++;
+}
+
+void Console::WriteAttrAt(std::string_view text, int row, int col, Attribute attribute) {
+  auto character = text.begin();
+  for (platform::Cell& cell : CellsAt(row, col, text.size())) cell = {*character++, attribute};
+}
+
+std::string Console::ReadScreenText(int length, int row, int col) {
+  std::string characters;
+  for (const platform::Cell& cell : CellsAt(row, col, std::max(length, 0))) characters += cell.character;
+  return characters;
+}
+
+void Console::Write(std::string_view text) {
+  for (auto bell = text.find('\a'); bell != std::string_view::npos; bell = text.find('\a')) {
+    machine_.text().Write(text.substr(0, bell));
+    Bell();
+    text.remove_prefix(bell + 1);
+  }
+  machine_.text().Write(text);
+}
+
+void Console::WriteLine(std::string_view text) {
+  Write(text);
+  Write("\r\n");
+}
+
+void Console::Beep() { machine_.Sound(4000, 200ms); }
+
+std::optional<Event> Console::PollEvent() {
+  if (const auto key = machine_.keyboard().Take()) return Event{.key = key};
+  if (const auto click = mouse().TakeClick()) return Event{.click = click};
+  return std::nullopt;
+}
+
+platform::Key Console::ReadKey() {
+  while (!KeyWaiting()) machine_.Wait(WakeOn::kInput);
+  // Clicks mean nothing to a prompt that wants a key, and must not answer the next one.
+  mouse().FlushClicks();
+  return *machine_.keyboard().Take();
+}
+
+char Console::GetKey() { return last_key_ = FoldKey(ReadKey()); }
+
+Event Console::NextEvent() {
+  while (!KeyOrClickWaiting()) machine_.Wait(WakeOn::kInput);
+  return *PollEvent();
+}
+
+void Console::WaitKey() {
+  ReadKey();
+  FlushKeys();
+}
+
+Event Console::WaitClickOrKey() {
+  mouse().FlushClicks();
+  const Event event = NextEvent();
+  if (event.key) last_key_ = FoldKey(*event.key);
+  return event;
+}
+
+void Console::AlarmWait() {
+  mouse().FlushClicks();
+  platform::Instant next_ring = clock().Now();
+  while (!KeyOrClickWaiting()) {
+    if (clock().Now() >= next_ring) {
+      Bell();
+      next_ring = clock().Now() + 2s;
+    }
+    machine_.Wait(WakeOn::kInput, next_ring);
+  }
+  if (const auto key = PollEvent()->key) last_key_ = FoldKey(*key);
+}
+
+}  // namespace ostrabel::ui
