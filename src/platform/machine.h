@@ -4,6 +4,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/clock.h"
 #include "platform/files/file_system.h"
@@ -16,6 +17,8 @@
 namespace ostrabel::platform {
 
 class Bitmap;
+class Host;
+struct Pause;
 
 /// A device that works while the program sleeps: a serial port, a simulated reader, a card that is polled.
 class WaitSource {
@@ -38,17 +41,23 @@ enum class WakeOn {
 
 class Machine {
  public:
-  [[nodiscard]] TextScreen& text();
-  [[nodiscard]] Keyboard& keyboard();
-  [[nodiscard]] Mouse& mouse();
+  Machine(Host& host, FileSystem& files, Printer& printer, bool has_mouse);
+  Machine(const Machine&) = delete;
+  Machine& operator=(const Machine&) = delete;
+
+  [[nodiscard]] TextScreen& text() { return text_; }
+  [[nodiscard]] const TextScreen& text() const { return text_; }
+  [[nodiscard]] Keyboard& keyboard() { return keyboard_; }
+  [[nodiscard]] Mouse& mouse() { return mouse_; }
+  [[nodiscard]] const Mouse& mouse() const { return mouse_; }
   [[nodiscard]] const Clock& clock() const;
-  [[nodiscard]] FileSystem& files();
-  [[nodiscard]] Printer& printer();
+  [[nodiscard]] FileSystem& files() { return files_; }
+  [[nodiscard]] Printer& printer() { return printer_; }
 
   /// Shows a bitmap, which must outlive its showing, in place of the text screen; null shows the text again.
-  void ShowBitmap(const Bitmap* bitmap);
+  void ShowBitmap(const Bitmap* bitmap) { bitmap_ = bitmap; }
   /// Null while the text screen is showing.
-  [[nodiscard]] const Bitmap* bitmap() const;
+  [[nodiscard]] const Bitmap* bitmap() const { return bitmap_; }
 
   /// Presents the screen and sleeps. Keys and clicks that were already waiting do not end the sleep, and it
   /// may end early, so callers test their condition in a loop. Throws ProgramStop, once, after Ctrl-Break.
@@ -71,6 +80,37 @@ class Machine {
   void WithScreenReleased(const std::function<void()>& action);
   /// A line for the host's standard error, written once the window is closed or the terminal restored.
   void LeaveMessage(std::string line);
+  [[nodiscard]] const std::vector<std::string>& messages() const { return messages_; }
+
+  /// For the screens: the operator has pressed Ctrl-Break, or done something that counts as such.
+  void RequestBreak() { break_requested_ = true; }
+  /// An exit procedure turns Ctrl-Break off, so that the reader is always parked. A break turns itself off.
+  void EnableBreak(bool enabled);
+
+  /// Grows with every key, and with every move or button of the mouse.
+  [[nodiscard]] std::uint64_t input_events() const { return keyboard_.events() + mouse_.events(); }
+  /// Whether the next wait will throw.
+  [[nodiscard]] bool BreakDue() const;
+
+ private:
+  /// Returns whether a source was serviced.
+  bool Sleep(Pause pause);
+  [[nodiscard]] std::optional<Instant> NextDeviceEvent() const;
+  bool ServiceSources();
+  void StopIfBreakDue();
+
+  Host& host_;
+  FileSystem& files_;
+  Printer& printer_;
+  TextScreen text_;
+  Keyboard keyboard_;
+  Mouse mouse_;
+  const Bitmap* bitmap_ = nullptr;
+  std::vector<WaitSource*> sources_;
+  Instant last_device_wake_{-1};
+  std::vector<std::string> messages_;
+  bool break_requested_ = false;
+  bool break_enabled_ = true;
 };
 
 /// The body of a main function. Reads the settings, opens the screen under `title` and runs `program` there.

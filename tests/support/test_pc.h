@@ -7,19 +7,25 @@
 //
 // The program runs on a thread of its own, but only ever one of test and program runs, and the clock is
 // virtual, so a test repeats exactly. The test runs while the program is inside a wait. A step that cannot be
-// done throws, which fails the test with a picture of the screen.
+// done throws, which fails the test with a picture of the screen. Code that needs no operator can also be
+// called directly, without Start: its waits just move the clock.
 #pragma once
 
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "platform/machine.h"
+#include "platform/memory/memory_host.h"
+#include "platform/memory/memory_printer.h"
+#include "support/program_thread.h"
+#include "support/scratch_directory.h"
 
 namespace ostrabel::test {
 
@@ -35,9 +41,8 @@ struct PcOptions {
 class TestPc {
  public:
   explicit TestPc(const PcOptions& options = {});
-  ~TestPc();
 
-  [[nodiscard]] platform::Machine& machine();
+  [[nodiscard]] platform::Machine& machine() { return machine_; }
 
   /// Runs the program up to its first wait for input. After Finish another can be started.
   TestPc& Start(std::function<void()> program);
@@ -47,6 +52,9 @@ class TestPc {
   /// before, the objects that it uses.
   void Stop();
   [[nodiscard]] bool running() const;
+  /// Runs the program to its end on the test's own thread, with `person` in place of a script. Returns as
+  /// Finish.
+  int RunWith(platform::Operator person, const std::function<void()>& program);
 
   /// Lets the program run until it waits with the text showing, in cells or among the bitmap's strings.
   TestPc& Await(std::string_view text);
@@ -77,13 +85,16 @@ class TestPc {
   void SaveScreenshot(const std::filesystem::path& file) const;
 
   /// The pitch of every tone so far, in hertz.
-  [[nodiscard]] const std::vector<int>& tones() const;
-  [[nodiscard]] int bells() const;
+  [[nodiscard]] const std::vector<int>& tones() const { return host_.tones(); }
+  [[nodiscard]] int bells() const { return host_.bells(); }
 
   /// What the printer got: the text alone, all bytes in order, and the PNG pictures.
-  [[nodiscard]] const std::string& printed_text() const;
-  [[nodiscard]] const std::string& printed_bytes() const;
-  [[nodiscard]] const std::vector<std::vector<std::uint8_t>>& printed_pictures() const;
+  [[nodiscard]] const std::string& printed_text() const { return printer_.text(); }
+  [[nodiscard]] const std::string& printed_bytes() const { return printer_.bytes(); }
+  [[nodiscard]] const std::vector<std::vector<std::uint8_t>>& printed_pictures() const {
+    return printer_.pictures();
+  }
+  void SetPrinterReady(bool ready) { printer_.SetReady(ready); }
 
   /// Files by their DOS paths. Writing makes the directories that are missing.
   void WriteFile(std::string_view path, std::string_view text);
@@ -92,6 +103,46 @@ class TestPc {
   [[nodiscard]] std::vector<std::uint8_t> ReadBytes(std::string_view path) const;
   [[nodiscard]] bool Exists(std::string_view path) const;
   [[nodiscard]] std::filesystem::path HostPath(std::string_view path) const;
+
+ private:
+  /// What the test is waiting for while the program runs.
+  struct Goal {
+    std::string description;
+    std::function<bool()> reached;
+    /// No sleep goes beyond this instant.
+    std::optional<platform::Instant> alarm;
+  };
+
+  void Operate(platform::Pause& pause);
+  [[nodiscard]] bool Arrived(const platform::Pause& pause);
+  void Refuse();
+
+  /// Runs the program up to its next pause at which the goal is reached, or to its end.
+  void Advance(Goal goal);
+  /// The goal may be reached already, and must be before the program ends.
+  TestPc& Reach(const Goal& goal);
+  void AdvanceToNextWait();
+  void ReachWait();
+  void Give(platform::Key key);
+  [[noreturn]] void Fail(const std::string& reason);
+
+  ScratchDirectory drive_;
+  platform::FileSystem files_;
+  platform::MemoryPrinter printer_;
+  platform::MemoryHost host_;
+  platform::Machine machine_;
+
+  platform::Operator person_;
+  std::optional<ProgramThread> program_;
+  int exit_code_ = 0;
+  bool stopping_ = false;
+  bool wants_input_ = false;
+
+  Goal goal_;
+  platform::Instant goal_set_{0};
+  std::int64_t pauses_ = 0;
+  /// Why the goal was given up.
+  std::string failure_;
 };
 
 }  // namespace ostrabel::test

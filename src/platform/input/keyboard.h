@@ -55,10 +55,13 @@ class Keyboard {
   void Flush() { keys_.clear(); }
 
   /// For the screens, which bring the operator's keys.
-  void Push(Key key) { keys_.push_back(key); }
+  void Push(Key key);
+  /// How many keys have come so far, so that a wait can tell a new one from those left in the queue.
+  [[nodiscard]] std::uint64_t events() const { return events_; }
 
  private:
   std::deque<Key> keys_;
+  std::uint64_t events_ = 0;
 };
 
 }  // namespace ostrabel::platform

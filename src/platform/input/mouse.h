@@ -1,6 +1,9 @@
 // The mouse driver. Places are pixels from 0: of the bitmap in graphics, and 8 to a cell on the text screen.
 #pragma once
 
+#include <array>
+#include <cstdint>
+#include <deque>
 #include <optional>
 
 namespace ostrabel::platform {
@@ -56,9 +59,18 @@ class Mouse {
   /// For the screens, which bring the operator's moves and buttons.
   void HostMoved(int x, int y);
   void HostButton(MouseButton button, bool down);
+  /// How many moves, presses and releases have come so far.
+  [[nodiscard]] std::uint64_t events() const { return events_; }
 
  private:
   bool present_;
+  bool visible_ = false;
+  int x_ = 0;
+  int y_ = 0;
+  std::optional<MouseRange> range_;
+  std::array<bool, 2> down_{};
+  std::deque<Click> clicks_;
+  std::uint64_t events_ = 0;
 };
 
 }  // namespace ostrabel::platform

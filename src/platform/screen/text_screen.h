@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 namespace ostrabel::platform {
@@ -37,6 +38,7 @@ struct Cursor {
   int col = 1;
   int row = 1;
   bool visible = true;
+  bool operator==(const Cursor&) const = default;
 };
 
 class TextScreen {
@@ -65,6 +67,10 @@ class TextScreen {
   void ClearToEndOfLine();
 
  private:
+  /// The cells of a row of the window.
+  [[nodiscard]] std::span<Cell> Row(int row);
+  void LineFeed();
+
   TextPage page_;
   Rect window_;
   Cursor cursor_;

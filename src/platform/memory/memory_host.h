@@ -1,0 +1,40 @@
+// A host in memory: nothing is shown, time is virtual, and a function plays the operator.
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "platform/host.h"
+#include "platform/memory/virtual_clock.h"
+
+namespace ostrabel::platform {
+
+/// Called at every pause of the program, on the program's thread. It may give the machine keys, clicks or a
+/// break, bring the end of the pause forward, or throw. If it gives nothing, time jumps to the pause's end.
+using Operator = std::function<void(Machine&, Pause&)>;
+
+class MemoryHost : public Host {
+ public:
+  MemoryHost(const CalendarTime& start, Operator person);
+
+  [[nodiscard]] const Clock& clock() const override { return clock_; }
+
+  /// Throws std::logic_error when nothing could ever end the pause.
+  void Sleep(Machine& machine, Pause pause) override;
+
+  void StartTone(int hertz) override { tones_.push_back(hertz); }
+  void StopTone() override {}
+  void Bell() override { ++bells_; }
+  void WithScreenReleased(const std::function<void()>& action) override { action(); }
+
+  [[nodiscard]] const std::vector<int>& tones() const { return tones_; }
+  [[nodiscard]] int bells() const { return bells_; }
+
+ private:
+  VirtualClock clock_;
+  Operator operator_;
+  std::vector<int> tones_;
+  int bells_ = 0;
+};
+
+}  // namespace ostrabel::platform
