@@ -34,7 +34,8 @@ struct BarGeometry {
 };
 
 void FlashRow(Graphics& graphics, const CommandBar& bar, int row) {
-  const Point at{bar.x + 1, BarGeometry(graphics.layout(), bar).RowY(row) - graphics.layout().TextHeights(0.375)};
+  const Point at{bar.x + 1,
+                 BarGeometry(graphics.layout(), bar).RowY(row) - graphics.layout().TextHeights(0.375)};
   const auto toggle = [&] { PlotPoint(graphics.plot().FullViewport(), Symbol::kBarCursor, at, {}); };
   toggle();
   graphics.console().machine().Delay(kFlashTime);

@@ -56,7 +56,8 @@ class Field {
     const Canvas canvas = graphics_.plot().FullViewport();
     const PlotLayout& layout = graphics_.layout();
     cells_ = std::max(cells_, static_cast<int>(entry.size()));
-    canvas.Bar(at_, {at_.x + canvas.TextWidth(prompt_) + layout.Chars(cells_) - 1, at_.y + layout.text_line() - 1},
+    canvas.Bar(at_,
+               {at_.x + canvas.TextWidth(prompt_) + layout.Chars(cells_) - 1, at_.y + layout.text_line() - 1},
                paper_);
     canvas.Text(at_, prompt_ + entry, graphics_.colours().text);
   }

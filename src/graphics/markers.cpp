@@ -25,7 +25,9 @@ class Marker {
 
   void FilledSquare() const { canvas_.Bar(At(-half_, -half_), At(half_, half_), pen_.colour, pen_.mode); }
 
-  void Square(LineStyle style) const { canvas_.Rectangle(At(-half_, -half_), At(half_, half_), Styled(style)); }
+  void Square(LineStyle style) const {
+    canvas_.Rectangle(At(-half_, -half_), At(half_, half_), Styled(style));
+  }
 
   void Diamond(LineStyle style) const {
     const int reach = Round(size_ / std::numbers::sqrt2);
@@ -67,7 +69,9 @@ class Marker {
  private:
   [[nodiscard]] Point At(int right, int down) const { return {x_ + right, y_ + down}; }
   [[nodiscard]] Pen Styled(LineStyle style) const { return {pen_.colour, pen_.mode, style}; }
-  void Row(int down, int reach) const { canvas_.Bar(At(-reach, down), At(reach, down), pen_.colour, pen_.mode); }
+  void Row(int down, int reach) const {
+    canvas_.Bar(At(-reach, down), At(reach, down), pen_.colour, pen_.mode);
+  }
 
   Canvas canvas_;
   double x_;
@@ -112,8 +116,8 @@ void PlotPoint(const Canvas& canvas, Symbol symbol, Point at, Colour colour, Wri
 
 void XorHighlightBar(const Canvas& canvas, Point at, int chars, Colour colour) {
   const double top = at.y - 2;
-  canvas.Bar({at.x, top}, {at.x + chars * canvas.font().width, top + Round(1.25 * canvas.font().height)}, colour,
-             WriteMode::kXor);
+  canvas.Bar({at.x, top}, {at.x + chars * canvas.font().width, top + Round(1.25 * canvas.font().height)},
+             colour, WriteMode::kXor);
 }
 
 }  // namespace ostrabel::graphics

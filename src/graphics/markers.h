@@ -26,7 +26,8 @@ enum class Symbol {
 
 /// One symbol at a place in the canvas's pixels. Points of data take the data colour; arrows and filled
 /// triangles are pointers, in a colour of the caller's choice. Drawn twice in XOR, a symbol is gone again.
-void PlotPoint(const Canvas& canvas, Symbol symbol, Point at, Colour colour, WriteMode mode = WriteMode::kCopy);
+void PlotPoint(const Canvas& canvas, Symbol symbol, Point at, Colour colour,
+               WriteMode mode = WriteMode::kCopy);
 
 /// Highlights `chars` characters of the text line at a place; a second call takes the highlight away.
 void XorHighlightBar(const Canvas& canvas, Point at, int chars, Colour colour);

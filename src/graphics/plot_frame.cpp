@@ -68,7 +68,8 @@ void DrawHeader(Plot& plot, std::string_view title) {
 
 std::string ValueText(double value) {
   using records::RealFormat;
-  return records::FormatReal(value, std::abs(value) >= 10 ? RealFormat::kThreeDigits : RealFormat::kTwoDecimals);
+  return records::FormatReal(value,
+                             std::abs(value) >= 10 ? RealFormat::kThreeDigits : RealFormat::kTwoDecimals);
 }
 
 /// Four characters fit beside the plot, so the exponent goes on a second line.
@@ -105,9 +106,9 @@ void DrawVerticalAxis(Plot& plot, const Axis& axis) {
   DrawAxisValueText(plot, bottom, lowest_y - (bottom.exponent.empty() ? 0 : layout.text_line()));
 
   const int label_height = layout.text_line() * static_cast<int>(axis.label.size());
-  plot.FullViewport().VerticalText(
-      {layout.plot_left - layout.Chars(3) - 1, layout.plot_bottom() - layout.plot_height / 2 - label_height / 2},
-      axis.label, layout.text_line(), plot.colours().frame);
+  plot.FullViewport().VerticalText({layout.plot_left - layout.Chars(3) - 1,
+                                    layout.plot_bottom() - layout.plot_height / 2 - label_height / 2},
+                                   axis.label, layout.text_line(), plot.colours().frame);
 }
 
 std::pair<std::string, std::string> EndTexts(const Axis& axis) {
@@ -131,7 +132,8 @@ void DrawHorizontalAxis(Plot& plot, const Axis& axis, bool above) {
   const Colour colour = plot.colours().frame;
   const auto [left, right] = EndTexts(axis);
   canvas.Text({layout.plot_left, y}, left, colour);
-  canvas.Text({layout.plot_left + (layout.plot_width - canvas.TextWidth(axis.label)) / 2, y}, axis.label, colour);
+  canvas.Text({layout.plot_left + (layout.plot_width - canvas.TextWidth(axis.label)) / 2, y}, axis.label,
+              colour);
   canvas.Text({layout.plot_right() - canvas.TextWidth(right), y}, right, colour);
 }
 
@@ -164,7 +166,8 @@ void DrawAxes(Plot& plot, const Axis& axis, AxisPlace place) {
 void DrawLiveFrame(Plot& plot, LiveKind kind) {
   const PlotLayout& layout = plot.layout();
   plot.Clear({layout.plot_left - layout.Chars(5), 0},
-             {layout.plot_left + layout.plot_width / 2 + layout.Chars(4.5), layout.plot_margin - layout.text_line()});
+             {layout.plot_left + layout.plot_width / 2 + layout.Chars(4.5),
+              layout.plot_margin - layout.text_line()});
   const bool is_osl = kind == LiveKind::kOsl;
   DrawPlotTitle(plot, is_osl ? "TAKE OSL DATA" : "TAKE TL DATA", plot.colours().frame);
   DrawAxes(plot, is_osl ? kOslChannelAxis : kTemperatureAxis, AxisPlace::kBelow);

@@ -11,9 +11,10 @@
 namespace ostrabel::graphics {
 namespace {
 
-constexpr std::array kSvgaModeTexts{" 800x600  16 colors",   " 1024x768  16 colors",   " 1280x1024  16 colors",
-                                    " 640x400  256 colors",  " 640x480  256 colors",   " 800x600  256 colors",
-                                    " 1024x768  256 colors", " 1280x1024  256 colors", " 640x480  16 colors"};
+constexpr std::array kSvgaModeTexts{
+    " 800x600  16 colors",   " 1024x768  16 colors",   " 1280x1024  16 colors",
+    " 640x400  256 colors",  " 640x480  256 colors",   " 800x600  256 colors",
+    " 1024x768  256 colors", " 1280x1024  256 colors", " 640x480  16 colors"};
 
 struct AdapterModes {
   std::string_view name;
@@ -83,7 +84,8 @@ std::optional<int> AskMouseBits(ui::Console& console) {
   ui::DrawFrame(console, {50, 10, 28, 8}, "Mouse support");
   console.WriteAt("Is it SVGA mouse driver?", 12, 52);
   const char key = ui::RunMenu(
-      console, {.col = 52, .row = 13, .items = {{'N', "N)o"}, {'Y', "Y)es"}, {}, {'E', "E(xit"}}, .space_key = 'E'});
+      console,
+      {.col = 52, .row = 13, .items = {{'N', "N)o"}, {'Y', "Y)es"}, {}, {'E', "E(xit"}}, .space_key = 'E'});
   if (key == 'N') return GraphicsChoice::kNoSvgaMouse;
   if (key == 'Y') return GraphicsChoice::kSvgaMouse;
   return std::nullopt;

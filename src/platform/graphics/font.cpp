@@ -32,7 +32,7 @@ void InkStrokedGlyph(Bitmap::Letter& letter, std::span<const StrokePoint> points
   constexpr int kDigitWidth = 14;
   const auto [leftmost, rightmost] = std::ranges::minmax(points, {}, &StrokePoint::x);
   const double middle = (leftmost.x + rightmost.x) / 2.0;
-  const int half_width = (cell.width() * 4 / 5 - pen) / 2;
+  const int half_width = (cell.width() * 5 / 6 - pen) / 2;
   const double x_scale = 2.0 * half_width / std::max(kDigitWidth, rightmost.x - leftmost.x);
 
   // Short descenders leave most of the cell to the capitals.
@@ -43,8 +43,9 @@ void InkStrokedGlyph(Bitmap::Letter& letter, std::span<const StrokePoint> points
     const double below = point.y - kStrokeBaseline;
     const double y = below > 0 ? below * (bottom - baseline) / (kStrokeDescender - kStrokeBaseline)
                                : below * (baseline - top) / (kStrokeBaseline - kStrokeCapitalTop);
-    return PixelPoint{cell.left + (cell.width() - 1) / 2 + static_cast<int>(std::lround((point.x - middle) * x_scale)),
-                      std::max(top, baseline + static_cast<int>(std::lround(y)))};
+    return PixelPoint{
+        cell.left + (cell.width() - 1) / 2 + static_cast<int>(std::lround((point.x - middle) * x_scale)),
+        std::max(top, baseline + static_cast<int>(std::lround(y)))};
   };
 
   std::vector<bool> inked(static_cast<std::size_t>(cell.width()) * cell.height());
@@ -65,7 +66,8 @@ void InkStrokedGlyph(Bitmap::Letter& letter, std::span<const StrokePoint> points
 }  // namespace
 
 Bitmap::Letter ShapeLetter(const Font& font, char character, PixelPoint corner) {
-  Bitmap::Letter letter{character, {corner.x, corner.y, corner.x + font.width - 1, corner.y + font.height - 1}};
+  Bitmap::Letter letter{character,
+                        {corner.x, corner.y, corner.x + font.width - 1, corner.y + font.height - 1}};
   const auto strokes = StrokedGlyph(static_cast<std::uint8_t>(character));
   if (font == Font{} || strokes.empty()) {
     InkBitmapGlyph(letter);
