@@ -21,6 +21,7 @@ inline constexpr int kTimeBaseCount = 4;
 
 /// The length of one point on each base.
 inline constexpr std::array<double, kTimeBaseCount> kTimeBaseSeconds = {0.01, 0.1, 1.0, 10.0};
+inline constexpr std::array<int, kTimeBaseCount> kTimeBaseHundredths = {1, 10, 100, 1000};
 
 /// Points on the 10 ms, 100 ms, 1 s and 10 s bases.
 using TimeBasePoints = std::array<int, kTimeBaseCount>;

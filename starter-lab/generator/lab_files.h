@@ -1,0 +1,14 @@
+// The binary files of the starter lab, each made with the codec that the program reads it with.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+namespace ostrabel::starter_lab {
+
+using Bytes = std::vector<std::uint8_t>;
+
+/// One profile for a QX50 with a QX2 light source.
+[[nodiscard]] Bytes StarterParameterFile();
+
+}  // namespace ostrabel::starter_lab
