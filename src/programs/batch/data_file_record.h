@@ -17,6 +17,9 @@ struct DataFileTarget {
   bool operator==(const DataFileTarget&) const = default;
 };
 
+/// Whether `name` is 1 to 8 of the characters that DOS allows, without a directory or an extension.
+[[nodiscard]] bool IsLegalBaseName(std::string_view name);
+
 /// "^" + directory + "+" + name. Nothing when the name is not 1 to 8 legal characters, the directory holds a
 /// "+", or the whole is too long for the record: data would then go to another file than was meant.
 [[nodiscard]] std::optional<std::string> MakeDataFileRemark(std::string_view directory,

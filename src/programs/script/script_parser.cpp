@@ -8,7 +8,7 @@
 #include <utility>
 
 #include "programs/script/script_text.h"
-#include "records/numbers.h"
+#include "records/text.h"
 
 namespace ostrabel::programs {
 namespace {
@@ -199,7 +199,7 @@ class Parser {
     }
     for (const std::string_view token : tokens) {
       const Argument argument = SplitArgument(token);
-      const bool known = values_.IsVariable(argument.name) || records::ParseReal(argument.name) ||
+      const bool known = values_.IsVariable(argument.name) || records::StrToReal(argument.name) ||
                          (argument.list_reference && values_.IsList(argument.name));
       if (!known) Fail(fmt::format("InsertCommand({}{})", syntax.word, arguments));
     }

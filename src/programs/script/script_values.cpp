@@ -8,7 +8,7 @@
 
 #include "programs/script/script_error.h"
 #include "programs/script/script_text.h"
-#include "records/numbers.h"
+#include "records/text.h"
 
 namespace ostrabel::programs {
 namespace {
@@ -29,7 +29,7 @@ Variable MakeVariable(std::string_view name, std::string_view text) {
 void RequireOneNumber(const Variable& variable) {
   std::string_view rest = variable.text;
   TakeToken(rest);
-  if (records::ParseReal(FirstToken(rest))) {
+  if (records::StrToReal(FirstToken(rest))) {
     Refuse(fmt::format("{} = {} is more than one value", variable.name, variable.text));
   }
 }
@@ -38,7 +38,7 @@ void RequireOneNumber(const Variable& variable) {
 
 std::optional<int> ParseCount(std::string_view token) {
   if (!token.starts_with('#')) return std::nullopt;
-  const auto count = records::ParseReal(token.substr(1));
+  const auto count = records::StrToReal(token.substr(1));
   if (!count || *count < 0 || *count != std::floor(*count)) return std::nullopt;
   return static_cast<int>(std::min<double>(*count, std::numeric_limits<int>::max()));
 }
@@ -108,7 +108,7 @@ std::optional<double> ScriptValues::Evaluate(std::string_view token, int depth) 
   } else if (Variable* variable = Find(token)) {
     if (Settle(*variable)) value = Evaluate(variable->text, depth + 1);
   } else {
-    value = records::ParseReal(argument.name);
+    value = records::StrToReal(argument.name);
   }
   return value && argument.negative ? -*value : value;
 }
