@@ -44,11 +44,13 @@ std::string FitText(std::string_view text, int width) {
   return PadRight(text.substr(0, std::max(width, 0)), width);
 }
 
-std::string Trim(std::string_view text) {
+std::string Trim(std::string_view text) { return std::string(Trimmed(text)); }
+
+std::string_view Trimmed(std::string_view text) {
   constexpr std::string_view kBlanks = " \t";
   const std::size_t first = text.find_first_not_of(kBlanks);
   if (first == std::string_view::npos) return {};
-  return std::string(text.substr(first, text.find_last_not_of(kBlanks) - first + 1));
+  return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
 std::string HexByte(int value) { return fmt::format("{:02X}", value & 0xFF); }

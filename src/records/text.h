@@ -18,6 +18,8 @@ inline constexpr std::string_view kDigits = "0123456789";
 
 /// `text` without its leading and trailing blanks and tabs.
 [[nodiscard]] std::string Trim(std::string_view text);
+/// The same as a view into `text`.
+[[nodiscard]] std::string_view Trimmed(std::string_view text);
 
 /// Two upper-case hexadecimal digits for the low byte of `value`.
 [[nodiscard]] std::string HexByte(int value);

@@ -1,5 +1,7 @@
 #include "programs/batch/batch_table.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <utility>
 
@@ -34,6 +36,12 @@ bool BatchTable::Install(std::vector<records::BatchRecord> program) {
   program_has_background = std::ranges::any_of(
       records_, [](const auto& record) { return records::IsRunRecord(record) && !record.measurement; });
   return true;
+}
+
+std::string ProgramSizeProblem(int record_count) {
+  if (record_count <= BatchTable::kCapacity) return {};
+  return fmt::format("The program needs {} records, and there is room for {}", record_count,
+                     BatchTable::kCapacity);
 }
 
 }  // namespace ostrabel::programs

@@ -38,7 +38,7 @@ class BatchTable {
   void Clear();
   /// Puts a new program in place of the old, ready to run from its start if it has runs. False, with the old
   /// program kept, when it does not fit.
-  [[nodiscard]] bool Install(std::vector<records::BatchRecord> program);
+  bool Install(std::vector<records::BatchRecord> program);
 
   bool program_loaded = false;  ///< The program may be run.
   int program_run_index = 0;    ///< The slot at which the run goes on.
@@ -50,5 +50,8 @@ class BatchTable {
  private:
   std::vector<records::BatchRecord> records_;
 };
+
+/// What to tell the operator about a program of this many records; empty when it fits the table.
+[[nodiscard]] std::string ProgramSizeProblem(int record_count);
 
 }  // namespace ostrabel::programs

@@ -58,7 +58,8 @@ std::string DataFileDirectory(std::span<const records::BatchRecord> program, int
 std::optional<DataFileTarget> DataFileAt(std::span<const records::BatchRecord> program, int slot,
                                          std::string_view data_directory) {
   auto target = ParseDataFileRemark(program[slot].remark);
-  if (target && target->directory.empty()) target->directory = DataFileDirectory(program, slot, data_directory);
+  if (target && target->directory.empty())
+    target->directory = DataFileDirectory(program, slot, data_directory);
   return target;
 }
 

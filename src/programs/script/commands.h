@@ -7,6 +7,9 @@
 
 namespace ostrabel::programs {
 
+/// IRRAD's number for the beta source with a low and a high position.
+inline constexpr int kElevatorIrradiator = 3;
+
 /// kNothing stands for a modifier on its own and for a line of blanks.
 enum class Operation { kNothing, kIrrad, kPreheat, kBleach, kTl, kTlBackground, kOsl, kMosl };
 

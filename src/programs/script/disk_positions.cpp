@@ -16,7 +16,6 @@ namespace {
 using records::SystemType;
 
 constexpr int kMostListedPositions = 59;
-constexpr int kElevatorIrradiator = 3;
 
 /// In order. A reader without a carousel has the one position 0.
 std::vector<int> CarouselPositions(SystemType type) {
@@ -33,7 +32,8 @@ std::vector<int> ListedPositions(ValueList& list, const std::vector<int>& carous
   for (Variable& variable : list.values) {
     if (std::ssize(listed) == kMostListedPositions) break;
     const auto value = values.ValueOf(variable);
-    if (!value || *value > records::kMaxInt16) Refuse(fmt::format("{} in POSITIONS is no position", variable.text));
+    if (!value || *value > records::kMaxInt16)
+      Refuse(fmt::format("{} in POSITIONS is no position", variable.text));
     const int number = records::Round(*value);
     const bool exists = number >= 0 && std::ranges::count(carousel, number % (carousel.back() + 1)) > 0;
     if (exists && std::ranges::count(listed, number) == 0) listed.push_back(number);

@@ -18,6 +18,9 @@ struct ScriptError {
   std::string text;
 };
 
+/// For a file that cannot be read, is too long or is no text.
+[[nodiscard]] inline ScriptError UnreadableScript() { return {ScriptError::Kind::kSyntax, " sc_Text.Init"}; }
+
 [[noreturn]] void Refuse(std::string reason);
 
 /// Nested loops and sequences multiply, so a few lines can ask for more commands than any memory holds.

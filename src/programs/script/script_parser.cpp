@@ -13,14 +13,17 @@
 namespace ostrabel::programs {
 namespace {
 
+using records::Trimmed;
+
 constexpr auto kNotFound = std::string_view::npos;
 constexpr std::size_t kLongestName = 20;
 constexpr int kDeepestLoop = 50;
 
 constexpr std::array<std::string_view, 20> kSectionKeywords = {
-    "END",  "METHOD",  "DEFINITION",   "TEMPLATE",       "GLOBAL",           "LOOP",      "SEQUENCE",
-    "LIST", "DATA",    "DISKS",        "SINGLE_ALIQUOT", "MULTIPLE_ALIQUOT", "OPEN",      "NO_SORT",
-    "SORT_BY_DOSE",    "RANDOM_SORT",  "POSITIONS",      "DISK_MODE",        "BATCH_MODE", "USE_SCANNER"};
+    "END",        "METHOD",     "DEFINITION",   "TEMPLATE",    "GLOBAL",         "LOOP",
+    "SEQUENCE",   "LIST",       "DATA",         "DISKS",       "SINGLE_ALIQUOT", "MULTIPLE_ALIQUOT",
+    "OPEN",       "NO_SORT",    "SORT_BY_DOSE", "RANDOM_SORT", "POSITIONS",      "DISK_MODE",
+    "BATCH_MODE", "USE_SCANNER"};
 
 /// Starts the error trace, with `word` unless the enclosing parts say enough.
 [[noreturn]] void Fail(std::string word = {}) {
@@ -40,8 +43,8 @@ auto Within(std::string_view word, Work work) {
 
 /// What stands before the "=" of a declaration.
 std::string_view DeclaredName(std::string_view line) {
-  line = Stripped(line);
-  return Stripped(line.substr(0, std::min(line.find('='), kLongestName)));
+  line = Trimmed(line);
+  return Trimmed(line.substr(0, std::min(line.find('='), kLongestName)));
 }
 
 bool DeclaresOneWord(std::string_view line) {
@@ -124,21 +127,21 @@ class Parser {
 
   void Declare(std::string_view line) {
     const std::size_t equals = line.find('=');
-    const std::string_view value = equals == kNotFound ? "" : Stripped(line.substr(equals + 1));
+    const std::string_view value = equals == kNotFound ? "" : Trimmed(line.substr(equals + 1));
     std::string_view name = DeclaredName(line);
     if (DeclaresOneWord(line)) {
       if (!values_.DeclareVariable(name, value)) Fail();
     } else if (TakeToken(name) == "LIST") {
-      values_.DeclareList(Stripped(name), value);
+      values_.DeclareList(Trimmed(name), value);
     } else {
-      Fail(fmt::format("GetVarName({})", Stripped(line)));
+      Fail(fmt::format("GetVarName({})", Trimmed(line)));
     }
   }
 
   void MakeSequenceList() {
     while (!text_.ended()) {
       const std::string_view line = text_.NextLine();
-      if (Stripped(line).empty()) continue;
+      if (Trimmed(line).empty()) continue;
       if (!DeclaresOneWord(line)) {
         if (WholeWord("END SEQUENCE", line)) return;
         Fail("GetSeqName");
@@ -162,7 +165,7 @@ class Parser {
     ScriptText items(definition.substr(open, close + 1 - open));
     while (!items.ended()) {
       std::string_view line = items.NextLine();
-      if (Stripped(line).empty()) Fail();
+      if (Trimmed(line).empty()) Fail();
       while (!FirstToken(line).empty()) {
         if (!TakeItem(line, commands)) Fail();
       }
@@ -210,7 +213,7 @@ class Parser {
     script_.options.single_aliquot = first_line.find("SINGLE_ALIQUOT") != kNotFound;
     while (!method_done_) {
       if (text_.ended()) Fail();
-      const std::string_view line = Stripped(text_.NextLine());
+      const std::string_view line = Trimmed(text_.NextLine());
       if (!line.empty()) ReadBodyLine(line);
       method_done_ = WholeWord("END METHOD", line);
     }
@@ -270,7 +273,7 @@ class Parser {
       last = WholeWord("END LOOP", line);
       if (!TakeItem(line, loop.body) && !last) Fail();
       // The rest of the line is commentary; a second command there would be lost without a word.
-      if (!last && StartsWithItem(line)) Refuse(fmt::format("{} needs a line of its own", Stripped(line)));
+      if (!last && StartsWithItem(line)) Refuse(fmt::format("{} needs a line of its own", Trimmed(line)));
     }
   }
 

@@ -62,11 +62,6 @@ std::string_view QuotedText(std::string_view line) {
   return close == std::string_view::npos ? std::string_view() : line.substr(open + 1, close - open - 1);
 }
 
-std::string_view Stripped(std::string_view text) {
-  text.remove_prefix(Span(text, " \t"));
-  return text.substr(0, text.find_last_not_of(" \t") + 1);
-}
-
 Argument SplitArgument(std::string_view token) {
   const std::string_view signs = token.substr(0, Span(token, "#&*-=?"));
   return {.name = token.substr(signs.size()),

@@ -44,9 +44,6 @@ std::string_view TakeToken(std::string_view& text);
 /// What stands between the first two double quotes.
 [[nodiscard]] std::string_view QuotedText(std::string_view line);
 
-/// Without the blanks and tabs at both ends.
-[[nodiscard]] std::string_view Stripped(std::string_view text);
-
 /// An argument of a command, less the signs in front of it.
 struct Argument {
   std::string_view name;  ///< A number, a variable or a list.

@@ -13,13 +13,15 @@
 namespace ostrabel::programs {
 namespace {
 
+using records::Trimmed;
+
 /// Variables may be defined by one another, and so in a circle.
 constexpr int kDeepestValue = 6;
 
 Variable MakeVariable(std::string_view name, std::string_view text) {
   Variable variable{.name = std::string(name), .text = std::string(text)};
   if (const std::size_t mark = text.find('#'); mark != std::string_view::npos) {
-    variable.text = Stripped(text.substr(0, mark));
+    variable.text = Trimmed(text.substr(0, mark));
     variable.index = ParseCount(text.substr(mark)).value_or(-1);
   }
   return variable;

@@ -17,7 +17,7 @@ inline constexpr std::string_view kDiskListName = "DISKS";
 struct Variable {
   std::string name;  ///< For a value of a list, the name of the list.
   std::string text;
-  int index = -1;  ///< The n of "value#n": how many disks get this value.
+  int index = -1;         ///< The n of "value#n": how many disks get this value.
   bool declined = false;  ///< The operator was asked for it and gave nothing.
 
   [[nodiscard]] bool has_value() const { return text.find('?') == std::string::npos; }

@@ -1,0 +1,36 @@
+// Turns the commands of a disk into run records: each measurement, with the treatments before it, is one run.
+#pragma once
+
+#include <optional>
+#include <string_view>
+#include <vector>
+
+#include "programs/script/disks.h"
+#include "records/batch_record.h"
+#include "records/system_parameters.h"
+
+namespace ostrabel::programs {
+
+struct DiskRun {
+  records::BatchRecord record;
+  /// No other disk may come between this run and the one before it.
+  bool follows_at_once = false;
+  std::optional<records::ShineWindows> sar_windows;
+};
+
+/// What the runs of all the disks of one script are built from.
+struct RunContext {
+  const records::SystemParameters& parameters;
+  records::PackedDate today;
+  bool single_aliquot = false;
+  ScriptValues& values;
+  const ScriptOperator& asked;
+  bool ignore_all_warnings = false;
+};
+
+[[nodiscard]] int CountRuns(const Disk& disk);
+
+/// Throws ScriptError.
+[[nodiscard]] std::vector<DiskRun> BuildDiskRuns(const Disk& disk, RunContext& context);
+
+}  // namespace ostrabel::programs

@@ -1,0 +1,24 @@
+// Compiling a script file with the operator at hand.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "programs/program_context.h"
+#include "programs/script/compiler.h"
+
+namespace ostrabel::programs {
+
+struct CompiledScript {
+  ScriptOptions options;  ///< With the name to show, and whether the scanner is used.
+  DetectedMethod method = DetectedMethod::kMultipleAliquot;
+};
+
+/// Asks for open values, shows warnings and errors, and writes the listings beside the script.
+///
+/// The program replaces the batch table, and its last shine the SAR windows. A SAR script also puts the
+/// irradiator in place, since it needs each dose just before its shine. After an error there is no result,
+/// and the table is no longer loaded; nor is it after a script without runs.
+std::optional<CompiledScript> CompileScriptFile(const ProgramContext& context, std::string_view path);
+
+}  // namespace ostrabel::programs
