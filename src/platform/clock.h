@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <ctime>
 
 namespace ostrabel::platform {
 
@@ -17,6 +18,9 @@ struct CalendarTime {
   int minute = 0;
   int second = 0;
 };
+
+/// A time of the host, in its time zone.
+[[nodiscard]] CalendarTime LocalTime(std::time_t time);
 
 class Clock {
  public:

@@ -54,7 +54,7 @@ std::string ToUtf8(std::string_view text) {
   return utf8;
 }
 
-std::string FromUtf8(std::string_view utf8) {
+std::string FromUtf8(std::string_view utf8, std::string_view stand_in) {
   std::string text;
   for (std::size_t i = 0; i < utf8.size();) {
     const auto lead = static_cast<unsigned char>(utf8[i++]);
@@ -65,7 +65,8 @@ std::string FromUtf8(std::string_view utf8) {
       code = code << 6 | (utf8[i++] & 0x3F);
     }
     const bool well_formed = length == 0 || (taken == length && code >= kUpperHalfStart);
-    text += well_formed ? FromUnicode(code).value_or('?') : '?';
+    const std::optional<char> character = well_formed ? FromUnicode(code) : std::nullopt;
+    text += character ? std::string_view(&*character, 1) : stand_in;
   }
   return text;
 }

@@ -14,7 +14,7 @@ namespace ostrabel::platform {
 
 /// One line of text, as the screen shows it.
 [[nodiscard]] std::string ToUtf8(std::string_view text);
-/// What is malformed, or not in the code page, becomes a question mark.
-[[nodiscard]] std::string FromUtf8(std::string_view utf8);
+/// What is malformed, or not in the code page, becomes `stand_in`.
+[[nodiscard]] std::string FromUtf8(std::string_view utf8, std::string_view stand_in = "?");
 
 }  // namespace ostrabel::platform

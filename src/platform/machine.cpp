@@ -1,12 +1,11 @@
 #include "platform/machine.h"
 
-#include <poll.h>
-
 #include <algorithm>
 #include <exception>
 #include <utility>
 
-#include "platform/host.h"
+#include "platform/host/host.h"
+#include "platform/host/readiness.h"
 #include "platform/program_stop.h"
 
 namespace ostrabel::platform {
@@ -19,17 +18,17 @@ std::optional<Instant> Earlier(std::optional<Instant> a, std::optional<Instant> 
   return a && b ? std::min(a, b) : a ? a : b;
 }
 
-bool Readable(int descriptor) {
-  pollfd request{.fd = descriptor, .events = POLLIN};
-  return descriptor >= 0 && poll(&request, 1, 0) > 0;
-}
-
 }  // namespace
 
 Machine::Machine(Host& host, FileSystem& files, Printer& printer, bool has_mouse)
     : host_(host), files_(files), printer_(printer), mouse_(has_mouse) {}
 
 const Clock& Machine::clock() const { return host_.clock(); }
+
+void Machine::ShowBitmap(const Bitmap* bitmap) {
+  bitmap_ = bitmap;
+  ++mode_changes_;
+}
 
 void Machine::Wait(WakeOn wake, std::optional<Instant> deadline) {
   const bool on_device = wake == WakeOn::kInputOrDevice;
@@ -52,14 +51,8 @@ void Machine::Delay(Duration duration) {
 void Machine::Poll() { Delay(Duration::zero()); }
 
 void Machine::Sound(int hertz, Duration duration) {
-  host_.StartTone(hertz);
-  try {
-    Delay(duration);
-  } catch (...) {
-    host_.StopTone();
-    throw;
-  }
-  host_.StopTone();
+  host_.Tone(hertz, duration);
+  Delay(duration);
 }
 
 void Machine::Bell() { host_.Bell(); }
@@ -71,6 +64,14 @@ void Machine::Detach(WaitSource& source) { std::erase(sources_, &source); }
 void Machine::WithScreenReleased(const std::function<void()>& action) { host_.WithScreenReleased(action); }
 
 void Machine::LeaveMessage(std::string line) { messages_.push_back(std::move(line)); }
+
+void Machine::TakeKey(Key key) {
+  if (key.character == kCtrlC) {
+    RequestBreak();
+  } else {
+    keyboard_.Push(key);
+  }
+}
 
 void Machine::EnableBreak(bool enabled) {
   if (enabled && !break_enabled_) break_requested_ = false;

@@ -1,6 +1,7 @@
 // The PC that the programs run on, and the one wait that every poll goes through.
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -55,9 +56,11 @@ class Machine {
   [[nodiscard]] Printer& printer() { return printer_; }
 
   /// Shows a bitmap, which must outlive its showing, in place of the text screen; null shows the text again.
-  void ShowBitmap(const Bitmap* bitmap) { bitmap_ = bitmap; }
+  void ShowBitmap(const Bitmap* bitmap);
   /// Null while the text screen is showing.
   [[nodiscard]] const Bitmap* bitmap() const { return bitmap_; }
+  /// Tells a new bitmap from an old one that had the same address.
+  [[nodiscard]] int mode_changes() const { return mode_changes_; }
 
   /// Presents the screen and sleeps. Keys and clicks that were already waiting do not end the sleep, and it
   /// may end early, so callers test their condition in a loop. Throws ProgramStop, once, after Ctrl-Break.
@@ -82,6 +85,8 @@ class Machine {
   void LeaveMessage(std::string line);
   [[nodiscard]] const std::vector<std::string>& messages() const { return messages_; }
 
+  /// For the screens: a key of the operator's. Ctrl-C is no key but a break.
+  void TakeKey(Key key);
   /// For the screens: the operator has pressed Ctrl-Break, or done something that counts as such.
   void RequestBreak() { break_requested_ = true; }
   /// An exit procedure turns Ctrl-Break off, so that the reader is always parked. A break turns itself off.
@@ -106,6 +111,7 @@ class Machine {
   Keyboard keyboard_;
   Mouse mouse_;
   const Bitmap* bitmap_ = nullptr;
+  int mode_changes_ = 0;
   std::vector<WaitSource*> sources_;
   Instant last_device_wake_{-1};
   std::vector<std::string> messages_;

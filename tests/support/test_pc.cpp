@@ -214,7 +214,7 @@ void TestPc::ReachWait() {
 
 void TestPc::Give(platform::Key key) {
   ReachWait();
-  machine_.keyboard().Push(key);
+  machine_.TakeKey(key);
   AdvanceToNextWait();
 }
 

@@ -5,6 +5,8 @@
 
 #include "platform/code_page.h"
 #include "platform/screen/bitmap.h"
+#include "platform/screen/png.h"
+#include "platform/screen/text_pixels.h"
 #include "support/test_pc.h"
 
 namespace ostrabel::test {
@@ -58,6 +60,13 @@ std::string TestPc::Picture() const {
     picture += line.substr(0, line.find_last_not_of(' ') + 1) + "\n";
   }
   return picture;
+}
+
+void TestPc::SaveScreenshot(const std::filesystem::path& file) const {
+  const platform::Bitmap text = platform::DrawTextScreen(machine_.text(), machine_.mouse(), /*lit=*/true);
+  const std::vector<std::uint8_t> png =
+      platform::EncodePng(machine_.bitmap() != nullptr ? *machine_.bitmap() : text);
+  WriteHostFile(file, std::string(png.begin(), png.end()));
 }
 
 }  // namespace ostrabel::test

@@ -35,13 +35,6 @@ bool IsLocked(const fs::path& host) {
   return file && ::flock(file->number(), LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
 }
 
-CalendarTime LocalTime(std::time_t time) {
-  std::tm parts{};
-  ::localtime_r(&time, &parts);
-  return {std::chrono::year{parts.tm_year + 1900} / (parts.tm_mon + 1) / parts.tm_mday, parts.tm_hour,
-          parts.tm_min, parts.tm_sec};
-}
-
 IoCode Outcome(int host_result) { return host_result == 0 ? IoCode::kOk : LastHostError(); }
 
 IoCode RenameToFreeName(const fs::path& from, const fs::path& to) {

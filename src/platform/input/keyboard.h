@@ -7,6 +7,7 @@
 
 namespace ostrabel::platform {
 
+inline constexpr char kCtrlC = '\x03';
 inline constexpr char kBackspace = '\b';
 inline constexpr char kTab = '\t';
 inline constexpr char kEnter = '\r';
@@ -37,6 +38,11 @@ enum class ScanCode : std::uint8_t {
   kInsert = 0x52,
   kDelete = 0x53,
 };
+
+/// F1 to F10 by their number.
+[[nodiscard]] constexpr ScanCode FunctionKey(int number) {
+  return static_cast<ScanCode>(static_cast<int>(ScanCode::kF1) + number - 1);
+}
 
 /// Either a character of code page 437, or character 0 and a scan code.
 struct Key {

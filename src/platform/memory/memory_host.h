@@ -4,7 +4,7 @@
 #include <functional>
 #include <vector>
 
-#include "platform/host.h"
+#include "platform/host/host.h"
 #include "platform/memory/virtual_clock.h"
 
 namespace ostrabel::platform {
@@ -22,8 +22,7 @@ class MemoryHost : public Host {
   /// Throws std::logic_error when nothing could ever end the pause.
   void Sleep(Machine& machine, Pause pause) override;
 
-  void StartTone(int hertz) override { tones_.push_back(hertz); }
-  void StopTone() override {}
+  void Tone(int hertz, Duration /*duration*/) override { tones_.push_back(hertz); }
   void Bell() override { ++bells_; }
   void WithScreenReleased(const std::function<void()>& action) override { action(); }
 

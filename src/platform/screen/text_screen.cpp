@@ -12,6 +12,10 @@ void TextScreen::SetWindow(const Rect& window) {
   GotoXY(1, 1);
 }
 
+Cursor TextScreen::ScreenCursor() const {
+  return {window_.col + cursor_.col - 1, window_.row + cursor_.row - 1, cursor_.visible};
+}
+
 void TextScreen::GotoXY(int col, int row) {
   if (col < 1 || col > window_.width || row < 1 || row > window_.height) return;
   cursor_.col = col;

@@ -16,6 +16,10 @@ using Attribute = std::uint8_t;
 inline constexpr Attribute kNormal = 0x07;
 inline constexpr Attribute kReverse = 0x70;
 
+[[nodiscard]] constexpr std::uint8_t ForegroundOf(Attribute attribute) { return attribute & 0x0F; }
+[[nodiscard]] constexpr std::uint8_t BackgroundOf(Attribute attribute) { return attribute >> 4 & 0x07; }
+[[nodiscard]] constexpr bool Blinks(Attribute attribute) { return (attribute & 0x80) != 0; }
+
 struct Cell {
   char character = ' ';
   Attribute attribute = kNormal;
@@ -52,6 +56,8 @@ class TextScreen {
   void SetWindow(const Rect& window);
 
   [[nodiscard]] const Cursor& cursor() const { return cursor_; }
+  /// The cursor, counted from the corner of the screen.
+  [[nodiscard]] Cursor ScreenCursor() const;
   /// A place outside the window is ignored.
   void GotoXY(int col, int row);
   void ShowCursor(bool visible) { cursor_.visible = visible; }

@@ -30,8 +30,8 @@ class Host {
   /// Presents the machine's screen, sleeps, and gives the machine the input that came. It may end early.
   virtual void Sleep(Machine& machine, Pause pause) = 0;
 
-  virtual void StartTone(int hertz) = 0;
-  virtual void StopTone() = 0;
+  /// Neither waits for the sound to end.
+  virtual void Tone(int hertz, Duration duration) = 0;
   virtual void Bell() = 0;
 
   virtual void WithScreenReleased(const std::function<void()>& action) = 0;

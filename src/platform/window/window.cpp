@@ -1,0 +1,236 @@
+#include "platform/window/window.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstdlib>
+#include <string_view>
+#include <vector>
+
+#include "platform/code_page.h"
+#include "platform/screen/text_pixels.h"
+#include "platform/window/window_keys.h"
+
+namespace ostrabel::platform {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// The library has no descriptor to sleep on, so it is asked for events this often.
+constexpr auto kEventInterval = 25ms;
+constexpr auto kBlinkInterval = 500ms;
+/// The window starts one size larger for each so many rows of the desktop.
+constexpr int kDesktopRowsPerZoom = 700;
+
+constexpr std::string_view kArrow[] = {
+    "#",       "##",       "#o#",      "#oo#",   "#ooo#",  "#oooo#",
+    "#ooooo#", "#oooooo#", "#ooo####", "#o##o#", "## #o#", "    ##",
+};
+constexpr std::uint32_t kBlack = 0x000000;
+constexpr std::uint32_t kWhite = 0xFFFFFF;
+
+struct Size {
+  int width = 0;
+  int height = 0;
+  bool operator==(const Size&) const = default;
+};
+
+constexpr Size kTextSize{kColumns * kCellWidth, kRows* kCellHeight};
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+bool BlinkIsLit() { return RealClock::now().time_since_epoch() / kBlinkInterval % 2 == 0; }
+
+bool HasBlinking(const TextScreen& text) {
+  return text.cursor().visible || std::ranges::any_of(text.page(), Blinks, &Cell::attribute);
+}
+
+/// The largest rectangle of the frame's shape, in the middle of the window.
+SDL_Rect Fit(Size frame, Size window) {
+  const double zoom = std::min(1.0 * window.width / frame.width, 1.0 * window.height / frame.height);
+  const int width = std::max(1, static_cast<int>(std::lround(frame.width * zoom)));
+  const int height = std::max(1, static_cast<int>(std::lround(frame.height * zoom)));
+  return {(window.width - width) / 2, (window.height - height) / 2, width, height};
+}
+
+class Window : public Display {
+ public:
+  Window(SDL_Window* window, int zoom) : window_(window), zoom_(zoom) {}
+  Window(const Window&) = delete;
+  Window& operator=(const Window&) = delete;
+  ~Window() override {
+    SDL_DestroyWindow(window_);
+    SDL_Quit();
+  }
+
+  [[nodiscard]] int descriptor() const override { return -1; }
+  [[nodiscard]] RealTime next_attendance() const override { return next_attendance_; }
+  bool Attend(Machine& machine) override;
+  void Present(const Machine& machine) override;
+  void Bell() override {}
+  void WithScreenReleased(const std::function<void()>& action) override { action(); }
+
+ private:
+  void TakeInput(const SDL_Event& event, Machine& machine) const;
+  void MovePointer(int x, int y, Machine& machine) const;
+  void LoadFrame(const Bitmap& bitmap);
+  void FollowFrameSize(Size size);
+  void DrawArrow(int x, int y);
+  void ShowFrame();
+
+  SDL_Window* window_;
+  int zoom_;
+  std::vector<std::uint32_t> frame_;
+  Size frame_size_ = kTextSize;
+  /// Where the frame lies in the window.
+  SDL_Rect view_{0, 0, kTextSize.width, kTextSize.height};
+  bool blinking_ = false;
+  bool lit_ = true;
+  RealTime next_attendance_;
+};
+
+bool Window::Attend(Machine& machine) {
+  bool stale = blinking_ && lit_ != BlinkIsLit();
+  for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+    stale |= event.type == SDL_WINDOWEVENT;
+    TakeInput(event, machine);
+  }
+  next_attendance_ = RealClock::now() + kEventInterval;
+  return stale;
+}
+
+void Window::TakeInput(const SDL_Event& event, Machine& machine) const {
+  switch (event.type) {
+    case SDL_QUIT:
+      machine.RequestBreak();
+      break;
+    case SDL_KEYDOWN:
+      if (const std::optional<Key> key = KeyOf(event.key.keysym)) machine.TakeKey(*key);
+      break;
+    case SDL_TEXTINPUT:
+      for (const char character : FromUtf8(event.text.text, "")) machine.TakeKey({character});
+      break;
+    case SDL_MOUSEMOTION:
+      MovePointer(event.motion.x, event.motion.y, machine);
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.button != SDL_BUTTON_LEFT && event.button.button != SDL_BUTTON_RIGHT) break;
+      MovePointer(event.button.x, event.button.y, machine);
+      machine.mouse().HostButton(
+          event.button.button == SDL_BUTTON_LEFT ? MouseButton::kLeft : MouseButton::kRight,
+          event.type == SDL_MOUSEBUTTONDOWN);
+      break;
+    default:
+      break;
+  }
+}
+
+void Window::MovePointer(int x, int y, Machine& machine) const {
+  x = std::clamp((x - view_.x) * frame_size_.width / view_.w, 0, frame_size_.width - 1);
+  y = std::clamp((y - view_.y) * frame_size_.height / view_.h, 0, frame_size_.height - 1);
+  if (machine.bitmap() == nullptr) {
+    x = x / kCellWidth * kMousePixelsPerCell;
+    y = y / kCellHeight * kMousePixelsPerCell;
+  }
+  machine.mouse().HostMoved(x, y);
+}
+
+void Window::Present(const Machine& machine) {
+  const Mouse& mouse = machine.mouse();
+  blinking_ = machine.bitmap() == nullptr && HasBlinking(machine.text());
+  lit_ = BlinkIsLit();
+  if (machine.bitmap() == nullptr) {
+    LoadFrame(DrawTextScreen(machine.text(), mouse, lit_));
+  } else {
+    LoadFrame(*machine.bitmap());
+    if (mouse.visible()) DrawArrow(mouse.x(), mouse.y());
+  }
+  ShowFrame();
+}
+
+void Window::LoadFrame(const Bitmap& bitmap) {
+  FollowFrameSize({bitmap.width(), bitmap.height()});
+  std::array<std::uint32_t, std::tuple_size_v<Palette>> colours{};
+  std::ranges::transform(bitmap.palette(), colours.begin(),
+                         [](Rgb rgb) { return rgb.red << 16 | rgb.green << 8 | rgb.blue; });
+  frame_.resize(bitmap.pixels().size());
+  std::ranges::transform(bitmap.pixels(), frame_.begin(),
+                         [&](std::uint8_t index) { return colours[index % colours.size()]; });
+}
+
+void Window::FollowFrameSize(Size size) {
+  if (size == frame_size_) return;
+  Size window;
+  SDL_GetWindowSize(window_, &window.width, &window.height);
+  // A size that the operator has chosen stays.
+  if (window == Size{frame_size_.width * zoom_, frame_size_.height * zoom_}) {
+    SDL_SetWindowSize(window_, size.width * zoom_, size.height * zoom_);
+  }
+  frame_size_ = size;
+}
+
+void Window::DrawArrow(int x, int y) {
+  const PixelBox bounds{0, 0, frame_size_.width - 1, frame_size_.height - 1};
+  for (const std::string_view row : kArrow) {
+    for (int i = 0; i < std::ssize(row); ++i) {
+      if (row[i] == ' ' || !bounds.Contains({x + i, y})) continue;
+      frame_[y * frame_size_.width + x + i] = row[i] == 'o' ? kWhite : kBlack;
+    }
+    ++y;
+  }
+}
+
+void Window::ShowFrame() {
+  SDL_Surface* target = SDL_GetWindowSurface(window_);
+  const auto [width, height] = frame_size_;
+  const Surface source(
+      SDL_CreateRGBSurfaceWithFormatFrom(frame_.data(), width, height, 32, width * 4, SDL_PIXELFORMAT_RGB888),
+      SDL_FreeSurface);
+  if (target == nullptr || !source) return;
+
+  view_ = Fit(frame_size_, {target->w, target->h});
+  if (view_.w != target->w || view_.h != target->h) SDL_FillRect(target, nullptr, kBlack);
+  // A whole zoom keeps the pixels sharp; any other would make the strokes of the letters uneven.
+  SDL_Rect view = view_;
+  if (view.w % width == 0 || SDL_SoftStretchLinear(source.get(), nullptr, target, &view) != 0) {
+    SDL_BlitScaled(source.get(), nullptr, target, &view);
+  }
+  SDL_UpdateWindowSurface(window_);
+}
+
+bool IsSet(const char* variable) {
+  const char* value = std::getenv(variable);
+  return value != nullptr && *value != '\0';
+}
+
+}  // namespace
+
+std::unique_ptr<Display> OpenWindow(const std::string& title) {
+  if (!IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY") && !IsSet("SDL_VIDEODRIVER")) return nullptr;
+  // Left to itself, the library falls back on a driver that shows nothing.
+  if (!IsSet("SDL_VIDEODRIVER")) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, IsSet("WAYLAND_DISPLAY") ? "x11,wayland" : "x11",
+                            SDL_HINT_OVERRIDE);
+  }
+  SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) return nullptr;
+  // Loading a 3D driver would take longer than all the rest of the start.
+  if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11")
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+
+  SDL_Rect desktop{};
+  SDL_GetDisplayBounds(0, &desktop);
+  const int zoom = std::max(1, desktop.h / kDesktopRowsPerZoom);
+  SDL_Window* window =
+      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                       kTextSize.width * zoom, kTextSize.height * zoom, SDL_WINDOW_RESIZABLE);
+  if (window != nullptr) return std::make_unique<Window>(window, zoom);
+  SDL_Quit();
+  return nullptr;
+}
+
+}  // namespace ostrabel::platform
