@@ -1,0 +1,35 @@
+// Everything that lives as long as the program does. Only the shell sees all of it.
+#pragma once
+
+#include <span>
+#include <string>
+
+#include "files/data/data_kind.h"
+#include "files/parameters/parameter_context.h"
+#include "files/parameters/parameter_store.h"
+#include "platform/machine.h"
+#include "shell/command_line.h"
+#include "ui/console.h"
+
+namespace ostrabel::shell {
+
+/// Making one reads no settings and sends nothing, so that the exit procedure can run whatever fails later.
+struct Laboratory {
+  Laboratory(platform::Machine& machine, std::span<const std::string> arguments);
+  Laboratory(const Laboratory&) = delete;
+  Laboratory& operator=(const Laboratory&) = delete;
+
+  [[nodiscard]] records::SystemParameters& parameters() { return store.parameters(); }
+
+  /// "14-Mar-26".
+  [[nodiscard]] std::string TodayString() const;
+
+  const Switches switches;
+  ui::Console console;
+  files::ParameterStore store;
+  files::AnalysisMode mode;
+  /// Where the last script was picked.
+  std::string script_directory = "PROGRAMS\\";
+};
+
+}  // namespace ostrabel::shell

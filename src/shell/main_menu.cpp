@@ -1,0 +1,83 @@
+#include "shell/main_menu.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "records/file_names.h"
+#include "records/system_type.h"
+#include "ui/file_picker.h"
+#include "ui/frames.h"
+#include "ui/menu.h"
+
+namespace ostrabel::shell {
+namespace {
+
+void ChooseDataDirectory(Laboratory& lab) {
+  std::string& directory = lab.parameters().data_directory;
+  lab.console.ClearScreen();
+  if (const auto choice = ui::PickFile(lab.console, {directory, "*.DAT", ui::PickMode::kDirectory})) {
+    directory = records::RelativePath(records::WithBackslash(lab.console.files().start_directory()), *choice);
+  }
+}
+
+struct Item {
+  char key = ui::kNoKey;
+  const char* text = "";
+  void (*action)(Laboratory&) = nullptr;
+};
+
+constexpr char kExerciserKey = 'X';
+constexpr char kExitKey = 'E';
+
+constexpr Item kItems[] = {
+    {'T', "TL take data"},
+    {'O', "OSL take data"},
+    {'I', "sIngle aliquot take data"},
+    {'R', "Read & execute script"},
+    {'C', "Compute"},
+    {},
+    {'P', "Parameter file update/change"},
+    {'D', "Data directory", ChooseDataDirectory},
+    {},
+    {'M', "Merge and/or edit files"},
+    {'U', "Update VESDRA constants"},
+    {'A', "Age calculation"},
+    {kExerciserKey, "eXercise QX3 interface"},
+    {'S', "Setup printer"},
+    {kExitKey, "Exit program"},
+};
+
+void DrawMainMenu(Laboratory& lab) {
+  ui::Console& console = lab.console;
+  console.CursorOff();
+  console.NormalVideo();
+  console.ClearScreen();
+  ui::DrawFrame(console, {12, 3, 40, 19}, "MAIN OSTRABEL MENU " + records::SystemName(lab.parameters().system_type));
+  console.WriteAt(lab.TodayString(), 25, 1);
+  console.WriteAttrAt(fmt::format(" {} ", lab.parameters().profile_name), 25, 14, ui::kReverse);
+}
+
+ui::Menu MenuFor(records::SystemType system_type) {
+  ui::Menu menu{.col = 15, .row = 5};
+  for (const Item& item : kItems) {
+    const bool offered = item.key != kExerciserKey || system_type == records::SystemType::kModular;
+    menu.items.push_back(offered ? ui::MenuItem{item.key, item.text} : ui::MenuItem{});
+  }
+  return menu;
+}
+
+}  // namespace
+
+void RunMainMenu(Laboratory& lab) {
+  for (;;) {
+    DrawMainMenu(lab);
+    const char key = ui::RunMenu(lab.console, MenuFor(lab.parameters().system_type));
+    if (key == kExitKey) break;
+    const Item* item = std::ranges::find(kItems, key, &Item::key);
+    if (item != std::end(kItems) && item->action) item->action(lab);
+  }
+  lab.console.ClearScreen();
+}
+
+}  // namespace ostrabel::shell

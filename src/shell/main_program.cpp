@@ -1,0 +1,44 @@
+#include "shell/main_program.h"
+
+#include <exception>
+#include <new>
+
+#include "shell/exit_procedure.h"
+#include "shell/laboratory.h"
+#include "shell/main_menu.h"
+#include "shell/start_up.h"
+
+namespace ostrabel::shell {
+namespace {
+
+using platform::ProgramStop;
+
+constexpr int kRangeCheckError = 201;
+constexpr int kHeapOverflowError = 203;
+
+/// However the program ends, the heater must not be left on: every exception becomes a reason to stop.
+ProgramStop RunToEnd(Laboratory& lab) {
+  try {
+    StartUp(lab);
+    RunMainMenu(lab);
+    return ProgramStop::Halt(0);
+  } catch (const ProgramStop& stop) {
+    return stop;
+  } catch (const std::bad_alloc&) {
+    return ProgramStop::RunTimeError(kHeapOverflowError);
+  } catch (const std::exception& failure) {
+    lab.console.machine().LeaveMessage(failure.what());
+    return ProgramStop::RunTimeError(kRangeCheckError);
+  }
+}
+
+}  // namespace
+
+int MainProgram(platform::Machine& machine, std::span<const std::string> arguments) {
+  Laboratory lab(machine, arguments);
+  const ProgramStop stop = RunToEnd(lab);
+  ExitProcedure(lab, stop);
+  return stop.code();
+}
+
+}  // namespace ostrabel::shell

@@ -1,0 +1,12 @@
+// From the start of the program to the main menu.
+#pragma once
+
+#include "shell/laboratory.h"
+
+namespace ostrabel::shell {
+
+/// Loads the parameters, opens the printer channel and the reader link, and welcomes the operator.
+/// Without a parameter file it halts with exit code 2.
+void StartUp(Laboratory& lab);
+
+}  // namespace ostrabel::shell

@@ -1,0 +1,70 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "support/lab_pc.h"
+
+namespace ostrabel::test {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+TEST(StartAndExit, WelcomesTheOperatorAndShowsTheMainMenu) {
+  LabPc pc;
+  pc.PowerOn({"DEBUGCOM"});
+  EXPECT_TRUE(pc.ShowsAt(6, 6, "Welcome, operator"));
+  EXPECT_TRUE(pc.ShowsAt(15, 6, "Today's date is 14-Mar-26"));
+  EXPECT_TRUE(pc.ShowsAt(20, 3, " QX50 default "));
+
+  pc.Press("Space X Space");
+  EXPECT_TRUE(pc.ShowsAt(3, 13, " MAIN OSTRABEL MENU QX50 auto system "));
+  EXPECT_TRUE(pc.ShowsAt(5, 15, "TL take data"));
+  EXPECT_FALSE(pc.Shows("eXercise"));
+  EXPECT_TRUE(pc.ShowsAt(21, 36, " ostrabel 4.42 "));
+  EXPECT_EQ(pc.AttributeAt(25, 14), platform::kReverse);
+
+  pc.Press("e");
+  EXPECT_EQ(pc.ExitCode(), 0);
+  EXPECT_EQ(pc.printed_text(), "");
+}
+
+TEST(StartAndExit, AsksForThePrinterAndWarnsOfTheLamp) {
+  LabPc pc([](auto& parameters) { parameters.lamp_power_switch = true; }, {.printer_ready = false});
+  pc.PowerOn().Answer("Turn on printer", "Space").Answer("controls OSL halogen lamp", "Space");
+  pc.Answer("Press Ctrl-V", "Space");
+  EXPECT_EQ(pc.Exit(), 0);
+}
+
+TEST(StartAndExit, HaltsWithAMessageWithoutUsableParameters) {
+  for (const bool missing : {true, false}) {
+    LabPc pc;
+    pc.WriteFile("TLINFO.DTA", "too short");
+    if (missing) std::filesystem::remove(pc.HostPath("TLINFO.DTA"));
+    EXPECT_EQ(pc.PowerOn().ExitCode(), 2);
+    EXPECT_THAT(pc.machine().messages(), Contains("Can't open file TLINFO.DTA"));
+    EXPECT_EQ(pc.printed_text(), "Program halted; exit code: 2\r\n  on 14-Mar-2026 at 9:30:00\r\n");
+  }
+}
+
+TEST(StartAndExit, StartsFromAGarbledParameterFile) {
+  LabPc pc;
+  pc.WriteFile("TLINFO.DTA", std::string(3200, '\xFF'));
+  EXPECT_EQ(pc.Launch().Exit(), 0);
+}
+
+TEST(StartAndExit, CtrlBreakGoesThroughTheExitProcedure) {
+  LabPc pc;
+  pc.Launch().CtrlBreak();
+  EXPECT_EQ(pc.ExitCode(), platform::kBreakExitCode);
+  EXPECT_THAT(pc.printed_text(), HasSubstr("Program halted; exit code: 255"));
+}
+
+TEST(MainMenu, RemembersTheDataDirectoryUnlessThePickerIsEscaped) {
+  LabPc pc({}, {.mouse = true});
+  pc.Launch().Click(12, 15).Answer("Dir name", R"(D "..\CALIBDAT" Enter C)");
+  pc.Answer(kMainMenu, "D Down Enter Esc").Answer(kMainMenu, "D");
+  EXPECT_TRUE(pc.Shows("C:\\LAB\\CALIBDAT\\"));
+}
+
+}  // namespace
+}  // namespace ostrabel::test
