@@ -16,6 +16,7 @@ struct Switches {
 };
 
 /// The words count only in capitals, and a hook only when its file is there. Other words are left to others.
-[[nodiscard]] Switches ParseCommandLine(std::span<const std::string> arguments, const platform::FileSystem& files);
+[[nodiscard]] Switches ParseCommandLine(std::span<const std::string> arguments,
+                                        const platform::FileSystem& files);
 
 }  // namespace ostrabel::shell

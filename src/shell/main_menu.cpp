@@ -53,7 +53,8 @@ void DrawMainMenu(Laboratory& lab) {
   console.CursorOff();
   console.NormalVideo();
   console.ClearScreen();
-  ui::DrawFrame(console, {12, 3, 40, 19}, "MAIN OSTRABEL MENU " + records::SystemName(lab.parameters().system_type));
+  ui::DrawFrame(console, {12, 3, 40, 19},
+                "MAIN OSTRABEL MENU " + records::SystemName(lab.parameters().system_type));
   console.WriteAt(lab.TodayString(), 25, 1);
   console.WriteAttrAt(fmt::format(" {} ", lab.parameters().profile_name), 25, 14, ui::kReverse);
 }

@@ -31,7 +31,8 @@ void ShowWelcome(Laboratory& lab) {
   console.CursorOff();
   ui::DrawFrame(console, {1, 1, 80, 20}, " WELCOME! ");
   console.WriteAt("Welcome, " + parameters.greeting, 6, 6);
-  console.WriteAt(fmt::format("to OSTRABEL version {} for DOS protected mode", records::kProgramVersion), 7, 6);
+  console.WriteAt(fmt::format("to OSTRABEL version {} for DOS protected mode", records::kProgramVersion), 7,
+                  6);
   console.WriteAt("Spacing = 5     99 points", 14, 6);
   console.WriteAt("Today's date is " + lab.TodayString(), 15, 6);
   console.WriteAttrAt(fmt::format(" {} ", parameters.profile_name), 20, 3, ui::kReverse);

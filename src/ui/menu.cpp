@@ -14,8 +14,9 @@ char AnswerToKey(platform::Key key, std::string_view hotkeys, char space_key) {
 
 char AnswerToClick(const platform::Click& click, std::string_view hotkeys, int first_item_y) {
   if (click.button == platform::MouseButton::kRight) return kBackOutKey;
-  const int item = (click.y - first_item_y) / kMousePixelsPerCell;
-  return click.y >= first_item_y && item < std::ssize(hotkeys) ? hotkeys[item] : kNoKey;
+  // A stray click below a menu must not choose its last item, which is mostly Exit.
+  const int item = (click.host_y - first_item_y) / kMousePixelsPerCell;
+  return click.host_y >= first_item_y && item < std::ssize(hotkeys) ? hotkeys[item] : kNoKey;
 }
 
 }  // namespace

@@ -18,7 +18,8 @@ inline constexpr std::string_view kMainMenu = "MAIN OSTRABEL MENU";
 
 class LabPc : public TestPc {
  public:
-  explicit LabPc(const std::function<void(records::SystemParameters&)>& change = {}, const PcOptions& options = {});
+  explicit LabPc(const std::function<void(records::SystemParameters&)>& change = {},
+                 const PcOptions& options = {});
   ~LabPc();
 
   /// Starts Ostrabel and stops at its first wait, on the welcome screen.

@@ -61,7 +61,7 @@ TEST_F(ConsoleTest, AMenuWaitsForOneOfItsKeys) {
 
 TEST_F(ConsoleTest, AMenuIsAnsweredByAClickOnAnItem) {
   StartMenu("TO$E", ' ');
-  pc.Click(7, 15).Click(6, 22).Finish();
+  pc.Click(7, 15).Click(20, 15).Click(6, 22).Finish();
   EXPECT_EQ(answer, 'O');
 
   StartMenu("TO$E", ' ');

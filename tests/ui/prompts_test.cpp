@@ -22,11 +22,8 @@ class PromptTest : public testing::Test {
 
 TEST_F(PromptTest, TypingReplacesTheTextUnlessTheCursorWasMovedFirst) {
   const std::pair<const char*, std::optional<std::string>> cases[] = {
-      {"7 Enter", "7"},
-      {"Home 7 Enter", "712.5"},
-      {"End Backspace Left Del Enter", "12"},
-      {"Del Enter", ""},
-      {"7 Esc", std::nullopt},
+      {"7 Enter", "7"},  {"Home 7 Enter", "712.5"}, {"End Backspace Left Del Enter", "12"},
+      {"Del Enter", ""}, {"7 Esc", std::nullopt},
   };
   for (const auto& [keys, text] : cases) {
     EXPECT_EQ(Answer([&] { return EditLine(console, 1, 1, 8, "12.5"); }, keys), text) << keys;
