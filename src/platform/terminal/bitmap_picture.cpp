@@ -68,8 +68,28 @@ TerminalCell BrailleCell(std::span<const std::uint8_t> pixels, int width, const 
   return cell;
 }
 
+/// The highlight behind a string goes wherever the string does. Left as dots, it would mark another line.
+void RemoveHighlight(const DrawnString& string, const Bitmap& bitmap, std::vector<std::uint8_t>& pixels) {
+  const PixelPoint middle = Middle(string.box.Intersection(bitmap.bounds()));
+  const auto is_paper = [&](int x, int y) {
+    return bitmap.bounds().Contains({x, y}) && pixels[y * bitmap.width() + x] == string.paper;
+  };
+  if (string.paper == 0 || !is_paper(middle.x, middle.y)) return;
+  PixelBox band{middle.x, middle.y, middle.x, middle.y};
+  while (is_paper(band.left - 1, middle.y)) --band.left;
+  while (is_paper(band.right + 1, middle.y)) ++band.right;
+  while (is_paper(middle.x, band.top - 1)) --band.top;
+  while (is_paper(middle.x, band.bottom + 1)) ++band.bottom;
+  if (band.height() > 2 * string.box.height()) return;
+  for (int y = band.top; y <= band.bottom; ++y) {
+    std::ranges::replace(std::span(pixels).subspan(y * bitmap.width() + band.left, band.width()),
+                         string.paper, 0);
+  }
+}
+
 void DrawDots(const Bitmap& bitmap, const ColourMap& colours, TerminalPicture& picture) {
-  const std::vector<std::uint8_t> pixels = bitmap.PixelsWithoutStrings();
+  std::vector<std::uint8_t> pixels = bitmap.PixelsWithoutStrings();
+  for (const DrawnString& string : bitmap.strings()) RemoveHighlight(string, bitmap, pixels);
   const auto x_of = [&](int col) { return col * bitmap.width() / picture.columns; };
   const auto y_of = [&](int row) { return row * bitmap.height() / picture.rows; };
   for (int row = 0; row < picture.rows; ++row) {

@@ -58,13 +58,11 @@ void AddPhrases(const Line& line, int row, int width, int columns, std::vector<P
     const int pitch = std::max(1, letter.box.width());
     const int blanks =
         i == 0 ? 0 : std::max(0, letter.box.left - line[i - 1].first.box.right + pitch / 2) / pitch;
-    // Words follow each other closely however wide the terminal is, while the columns of a table keep their
-    // places.
-    const bool follows = i > 0 && blanks <= 1;
+    // Strings that continue each other do so however wide the terminal is.
+    const bool follows = i > 0 && (blanks <= 1 || line[i].second == line[i - 1].second);
     const int nearest = (letter.box.left * columns + width / 2) / width;
     const int col = follows ? free_col + blanks : std::max(nearest, i == 0 ? 0 : free_col + 1);
-    if (!follows && (i == 0 || line[i].second != line[i - 1].second))
-      phrases.push_back({.col = col, .row = row});
+    if (!follows) phrases.push_back({.col = col, .row = row});
 
     Phrase& phrase = phrases.back();
     letter.col = col - phrase.col;

@@ -11,6 +11,7 @@
 
 #include "platform/code_page.h"
 #include "platform/screen/text_pixels.h"
+#include "platform/window/server_connection.h"
 #include "platform/window/window_keys.h"
 
 namespace ostrabel::platform {
@@ -18,7 +19,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-/// The library has no descriptor to sleep on, so it is asked for events this often.
+/// Where there is no connection to sleep on, the library is asked for events this often.
 constexpr auto kEventInterval = 25ms;
 constexpr auto kBlinkInterval = 500ms;
 /// The window starts one size larger for each so many rows of the desktop.
@@ -57,15 +58,17 @@ SDL_Rect Fit(Size frame, Size window) {
 
 class Window : public Display {
  public:
-  Window(SDL_Window* window, int zoom) : window_(window), zoom_(zoom) {}
+  Window(SDL_Window* window, int zoom)
+      : window_(window), connection_(ServerConnection(window)), zoom_(zoom) {}
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
   ~Window() override {
+    if (Lost()) return;
     SDL_DestroyWindow(window_);
     SDL_Quit();
   }
 
-  [[nodiscard]] int descriptor() const override { return -1; }
+  [[nodiscard]] int descriptor() const override { return lost_ ? -1 : connection_; }
   [[nodiscard]] RealTime next_attendance() const override { return next_attendance_; }
   bool Attend(Machine& machine) override;
   void Present(const Machine& machine) override;
@@ -73,6 +76,7 @@ class Window : public Display {
   void WithScreenReleased(const std::function<void()>& action) override { action(); }
 
  private:
+  bool Lost() { return lost_ = lost_ || ConnectionLost(connection_); }
   void TakeInput(const SDL_Event& event, Machine& machine) const;
   void MovePointer(int x, int y, Machine& machine) const;
   void LoadFrame(const Bitmap& bitmap);
@@ -81,6 +85,8 @@ class Window : public Display {
   void ShowFrame();
 
   SDL_Window* window_;
+  int connection_;
+  bool lost_ = false;
   int zoom_;
   std::vector<std::uint32_t> frame_;
   Size frame_size_ = kTextSize;
@@ -92,12 +98,19 @@ class Window : public Display {
 };
 
 bool Window::Attend(Machine& machine) {
+  if (Lost()) {
+    machine.RequestBreak();
+    next_attendance_ = RealTime::max();
+    return false;
+  }
   bool stale = blinking_ && lit_ != BlinkIsLit();
   for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
     stale |= event.type == SDL_WINDOWEVENT;
     TakeInput(event, machine);
   }
-  next_attendance_ = RealClock::now() + kEventInterval;
+  const RealTime now = RealClock::now();
+  next_attendance_ =
+      now + (connection_ < 0 ? kEventInterval : kBlinkInterval - now.time_since_epoch() % kBlinkInterval);
   return stale;
 }
 
@@ -139,6 +152,9 @@ void Window::MovePointer(int x, int y, Machine& machine) const {
 }
 
 void Window::Present(const Machine& machine) {
+  // While it draws, the library may take events off the connection, where no sleep would see them.
+  next_attendance_ = RealClock::now();
+  if (Lost()) return;
   const Mouse& mouse = machine.mouse();
   blinking_ = machine.bitmap() == nullptr && HasBlinking(machine.text());
   lit_ = BlinkIsLit();

@@ -64,6 +64,8 @@ TEST(TerminalPicture, KeepsEveryItemOfATightCommandBarReadableAndClickable) {
   Write(bitmap, 320, 100, "Dose =    Gy");
   Write(bitmap, 376, 100, "12");
   Write(bitmap, 40, 470, "Hit any key");
+  bitmap.SetPalette(kTextPalette);
+  bitmap.Fill({0, top_of(2) - 1, 104, top_of(2) + 8}, 1);
   for (int item = 0; item < kItems; ++item) Write(bitmap, 0, top_of(item), fmt::format("item {:02}", item));
 
   for (const auto& [columns, rows] : {std::pair(80, 24), {80, 60}, {200, 50}}) {
@@ -73,6 +75,8 @@ TEST(TerminalPicture, KeepsEveryItemOfATightCommandBarReadableAndClickable) {
     for (int item = 0; item < kItems; ++item) {
       const int row = Find(picture, fmt::format("item {:02}", item)).value().y;
       EXPECT_EQ(picture.At(9, row).place.y, top_of(item) + 3);
+      EXPECT_EQ(picture.At(0, row).background, item == 2 ? 1 : 0);
+      EXPECT_EQ(picture.At(9, row).character, U' ');
     }
   }
   EXPECT_EQ(PictureOfBitmap(bitmap, kNoMouse, 1, 1).cells.size(), 1);
