@@ -1,10 +1,12 @@
 #include "platform/process.h"
 
 #include <fcntl.h>
+#include <fmt/core.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <csignal>
@@ -15,12 +17,29 @@ namespace {
 constexpr char kShell[] = "/bin/sh";
 constexpr int kSignalExitBase = 128;
 
-/// Starts the child with every signal as a fresh program expects it. `output` may be closed.
-IoResult<pid_t> Spawn(std::vector<std::string> words, const std::filesystem::path& directory,
-                      const Descriptor& output) {
+std::vector<char*> PointerList(std::vector<std::string>& words) {
   std::vector<char*> pointers;
   for (std::string& word : words) pointers.push_back(word.data());
   pointers.push_back(nullptr);
+  return pointers;
+}
+
+std::vector<std::string> ChildEnvironment(const std::vector<std::string>& changes) {
+  std::vector<std::string> settings = changes;
+  for (char** inherited = environ; *inherited != nullptr; ++inherited) {
+    const std::string_view setting = *inherited;
+    const std::string_view name = setting.substr(0, setting.find('=') + 1);
+    if (std::ranges::none_of(changes, [&](const std::string& change) { return change.starts_with(name); })) {
+      settings.emplace_back(setting);
+    }
+  }
+  return settings;
+}
+
+/// Starts the child with every signal as a fresh program expects it. `output` may be closed.
+IoResult<pid_t> Spawn(std::vector<std::string> words, const RunOptions& options, const Descriptor& output) {
+  std::vector<std::string> environment = ChildEnvironment(options.environment);
+  const std::filesystem::path& directory = options.working_directory;
 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
@@ -39,7 +58,8 @@ IoResult<pid_t> Spawn(std::vector<std::string> words, const std::filesystem::pat
   posix_spawnattr_setflags(&attributes, POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF);
 
   pid_t child = 0;
-  const int error = posix_spawn(&child, pointers.front(), &actions, &attributes, pointers.data(), environ);
+  const int error = posix_spawn(&child, words.front().c_str(), &actions, &attributes,
+                                PointerList(words).data(), PointerList(environment).data());
   posix_spawnattr_destroy(&attributes);
   posix_spawn_file_actions_destroy(&actions);
   if (error == 0) return child;
@@ -81,10 +101,25 @@ IoResult<int> RunProgram(const std::filesystem::path& program, const std::vector
   const Descriptor input(ends[0]);
   std::vector<std::string> words{program};
   words.insert(words.end(), arguments.begin(), arguments.end());
-  const auto child = Spawn(std::move(words), options.working_directory, Descriptor(ends[1]));
+  const auto child = Spawn(std::move(words), options, Descriptor(ends[1]));
   if (!child) return child.code();
   if (input) RelayLines(input, options.on_line);
   return AwaitExit(*child);
+}
+
+IoResult<int> RunDosProgram(const FileSystem& files, std::string_view program,
+                            const std::vector<std::string>& arguments,
+                            std::function<void(std::string_view)> on_line) {
+  const auto host = files.HostPath(program);
+  if (!host) return host.code();
+  const auto start = files.HostPath(files.start_directory());
+  if (!start) return start.code();
+  RunOptions options{.working_directory = *start, .on_line = std::move(on_line)};
+  for (const char letter : files.DriveLetters()) {
+    options.environment.push_back(
+        fmt::format("OSTRABEL_DRIVE_{}={}", letter, files.drives().at(letter).string()));
+  }
+  return RunProgram(*host, arguments, options);
 }
 
 IoResult<int> RunBatchHook(const FileSystem& files, std::string_view batch_file,

@@ -53,6 +53,18 @@ std::string_view Trimmed(std::string_view text) {
   return text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
 }
 
+std::vector<std::string> SplitLines(std::string_view text) {
+  constexpr char kCtrlZ = 26;
+  std::vector<std::string> lines;
+  for (text = text.substr(0, text.find(kCtrlZ)); !text.empty();) {
+    std::string_view line = text.substr(0, text.find('\n'));
+    text.remove_prefix(std::min(line.size() + 1, text.size()));
+    if (line.ends_with('\r')) line.remove_suffix(1);
+    lines.emplace_back(line);
+  }
+  return lines;
+}
+
 std::string HexByte(int value) { return fmt::format("{:02X}", value & 0xFF); }
 
 std::string UpperStr(std::string_view text) {

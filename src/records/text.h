@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ostrabel::records {
 
@@ -20,6 +21,9 @@ inline constexpr std::string_view kDigits = "0123456789";
 [[nodiscard]] std::string Trim(std::string_view text);
 /// The same as a view into `text`.
 [[nodiscard]] std::string_view Trimmed(std::string_view text);
+
+/// The lines of a text file, ended by LF or CR LF. As in DOS, Ctrl-Z ends the file.
+[[nodiscard]] std::vector<std::string> SplitLines(std::string_view text);
 
 /// Two upper-case hexadecimal digits for the low byte of `value`.
 [[nodiscard]] std::string HexByte(int value);

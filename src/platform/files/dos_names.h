@@ -11,6 +11,13 @@ namespace ostrabel::platform {
 /// A name or path as DOS compares it: with a..z in upper case.
 [[nodiscard]] std::string FoldCase(std::string_view name);
 
+[[nodiscard]] constexpr bool IsSeparator(char c) { return c == '\\' || c == '/'; }
+[[nodiscard]] constexpr bool HasDrive(std::string_view path) { return path.size() >= 2 && path[1] == ':'; }
+/// Whether the path starts with a drive or at a root.
+[[nodiscard]] constexpr bool IsAbsolutePath(std::string_view path) {
+  return HasDrive(path) || (!path.empty() && IsSeparator(path.front()));
+}
+
 /// The names between the separators \ and /, without the empty ones.
 [[nodiscard]] std::vector<std::string> SplitPath(std::string_view path);
 

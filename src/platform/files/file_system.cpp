@@ -194,6 +194,15 @@ IoCode FileSystem::RemoveDirectory(std::string_view path) {
   return code == IoCode::kFileNotFound ? IoCode::kPathNotFound : code;
 }
 
+IoCode FileSystem::RemoveTree(std::string_view path) {
+  const auto host = WritablePath(path);
+  if (!host) return host.code();
+  if (FullPath(path).ends_with(":\\")) return IoCode::kAccessDenied;
+  std::error_code error;
+  fs::remove_all(*host, error);
+  return error ? IoCode::kAccessDenied : IoCode::kOk;
+}
+
 void FileSystem::SetWriteFault(std::function<IoCode()> fault) { *fault_ = std::move(fault); }
 
 IoResult<File> FileSystem::CreateFile(std::string_view path, int open_flags) {

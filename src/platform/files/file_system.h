@@ -37,6 +37,7 @@ class FileSystem {
 
   /// Such as C:\OSTRABEL or A:\ (only a root ends in a backslash).
   [[nodiscard]] const std::string& start_directory() const;
+  [[nodiscard]] const Drives& drives() const { return mapper_.drives(); }
   /// The letters of the drives that exist, in order.
   [[nodiscard]] std::string DriveLetters() const;
 
@@ -76,6 +77,8 @@ class FileSystem {
   IoCode Rename(std::string_view from, std::string_view to);
   IoCode MakeDirectory(std::string_view path);
   IoCode RemoveDirectory(std::string_view path);
+  /// Removes a directory with all that is in it.
+  IoCode RemoveTree(std::string_view path);
 
   /// Asked before every write, also those of open files; any code but kOk fails it, as a full disk would.
   void SetWriteFault(std::function<IoCode()> fault);

@@ -27,14 +27,22 @@ bool LeadsOut(const fs::path& path, const fs::path& root) {
   return fs::is_symlink(path, error) && !Holds(root, fs::canonical(path, error));
 }
 
-bool IsSeparator(char c) { return c == '\\' || c == '/'; }
-
 bool IsForbidden(char c) {
   return static_cast<unsigned char>(c) < ' ' ||
          std::string_view("\"*:<>?|").find(c) != std::string_view::npos;
 }
 
 }  // namespace
+
+IoResult<std::vector<std::string>> HostNamesIn(const fs::path& directory) {
+  std::vector<std::string> names;
+  std::error_code error;
+  for (fs::directory_iterator entry(directory, error), end; !error && entry != end; entry.increment(error)) {
+    names.push_back(entry->path().filename());
+  }
+  if (error) return error == std::errc::permission_denied ? IoCode::kAccessDenied : IoCode::kPathNotFound;
+  return names;
+}
 
 PathMapper::PathMapper(Drives drives, const fs::path& start_directory) : drives_(std::move(drives)) {
   const fs::path start = Canonical(start_directory);
@@ -96,7 +104,7 @@ std::string PathMapper::Location::Text() const {
 
 PathMapper::Location PathMapper::Locate(std::string_view path) const {
   Location location = start_;
-  if (path.size() >= 2 && path[1] == ':') {
+  if (HasDrive(path)) {
     if (const char drive = FoldCase(path).front(); drive != start_.drive) location = {drive};
     path.remove_prefix(2);
   }
@@ -126,13 +134,9 @@ std::optional<PathMapper::Location> PathMapper::LocateOnDrive(char drive, const 
 }
 
 IoResult<std::map<std::string, std::string>> PathMapper::Names(const fs::path& host) const {
-  std::vector<std::string> names;
-  std::error_code error;
-  for (fs::directory_iterator entry(host, error), end; !error && entry != end; entry.increment(error)) {
-    names.push_back(entry->path().filename());
-  }
-  if (error) return error == std::errc::permission_denied ? IoCode::kAccessDenied : IoCode::kPathNotFound;
-  return short_names_[host].Assign(std::move(names));
+  auto names = HostNamesIn(host);
+  if (!names) return names.code();
+  return short_names_[host].Assign(std::move(*names));
 }
 
 std::string PathMapper::HostName(const fs::path& directory, const std::string& name) const {

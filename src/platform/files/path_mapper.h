@@ -16,6 +16,8 @@ namespace ostrabel::platform {
 /// The host directory of each upper-case drive letter.
 using Drives = std::map<char, std::filesystem::path>;
 
+[[nodiscard]] IoResult<std::vector<std::string>> HostNamesIn(const std::filesystem::path& directory);
+
 /// No path leads out of its drive's directory: ".." stops at the root, and a link to elsewhere is refused.
 class PathMapper {
  public:
