@@ -75,12 +75,14 @@ TEST_F(Printing, TheFolderGetsAnUprightPictureOfTrueShape) {
   ASSERT_EQ(pc_.printed_pictures().size(), 3);
 
   const test::PngPicture nine_pin = test::ReadPng(pc_.printed_pictures()[1]);
-  EXPECT_EQ(std::pair(nine_pin.width, nine_pin.height), std::pair(720, 576));
+  EXPECT_EQ(std::pair(nine_pin.width, nine_pin.height), std::pair(720 + 36, 576 + 36));
   EXPECT_EQ(test::ReadPng(pc_.printed_pictures()[2]).width, 640);
 
   Plot page(SelectPrinterDriver(Direct(5, 16 + 1))->device, console_.clock());
   Draw(page);
-  EXPECT_TRUE(test::ReadPng(pc_.printed_pictures()[0]).dark == drawn_);
+  test::Dots inside_margin;
+  for (const auto& [x, y] : drawn_) inside_margin.emplace(x + 25, y + 25);
+  EXPECT_TRUE(test::ReadPng(pc_.printed_pictures()[0]).dark == inside_margin);
 }
 
 TEST_F(Printing, TheFolderGetsAPictureOfTheTextScreen) {
@@ -88,8 +90,8 @@ TEST_F(Printing, TheFolderGetsAPictureOfTheTextScreen) {
   console_.WriteAttrAt(" ", 25, 80, ui::kReverse);
   ASSERT_TRUE(PrintScreen(console_, {}));
   const test::Dots dark = test::ReadPng(pc_.printed_pictures().at(0)).dark;
-  EXPECT_EQ(dark.size(), 8 * 16);
-  EXPECT_TRUE(dark.contains({639, 399}));
+  EXPECT_EQ(dark.size(), 640 * 400 - 8 * 16);
+  EXPECT_FALSE(dark.contains({639, 399}));
 }
 
 TEST_F(Printing, AModeThatDoesNotExistEndsTheProgram) {
@@ -124,9 +126,8 @@ TEST_F(PrintingOnADevice, AScreenDumpIsInThePrintersLanguageAndWithoutTheBar) {
 TEST_F(PrintingOnADevice, ATitleOnItsBandStaysReadable) {
   ASSERT_TRUE(PrintScreen(console_, Direct(5, 0)));
   const test::Dots dots = test::ReadRaster(pc_.printed_bytes(), RasterLanguage::kPcl, {100, 100});
-  const auto is_printed = [&](const std::pair<int, int>& dot) { return dots.contains(dot); };
   for (const auto& dot : test::DotsOf(plot_.bitmap())) {
-    ASSERT_EQ(is_printed(dot), plot_.bitmap().At({dot.first, dot.second}) != kColourRoles.bar_title);
+    ASSERT_EQ(dots.contains(dot), plot_.bitmap().At({dot.first, dot.second}) != kColourRoles.bar_title);
   }
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "graphics/colours.h"
-#include "platform/fonts/fonts.h"
 
 namespace ostrabel::graphics {
 namespace {
@@ -31,10 +30,11 @@ Bitmap Turned(const Bitmap& page) {
   });
 }
 
-Bitmap WithSquarePixels(const Bitmap& page, platform::Resolution dpi) {
+Bitmap AsOnPaper(const Bitmap& page, platform::Resolution dpi) {
   const int fine = std::max(dpi.x, dpi.y);
-  return Inked(page.width() * fine / dpi.x, page.height() * fine / dpi.y, [&](int x, int y) {
-    return page.At({x * dpi.x / fine, y * dpi.y / fine}) != 0;
+  const int margin = fine / 4;
+  return Inked(page.width() * fine / dpi.x + 2 * margin, page.height() * fine / dpi.y + 2 * margin, [&](int x, int y) {
+    return x >= margin && y >= margin && page.At({(x - margin) * dpi.x / fine, (y - margin) * dpi.y / fine}) != 0;
   });
 }
 
@@ -44,14 +44,6 @@ Bitmap InBlackAndWhite(const Bitmap& screen) {
     const Colour behind = paper[static_cast<std::size_t>(y) * screen.width() + x];
     const bool is_text = screen.At({x, y}) != behind;
     return is_text != (behind != 0);
-  });
-}
-
-Bitmap PictureOfText(const platform::TextPage& page) {
-  return Inked(8 * platform::kColumns, 16 * platform::kRows, [&](int x, int y) {
-    const platform::Cell& cell = page[y / 16 * platform::kColumns + x / 8];
-    const bool in_glyph = (platform::Glyph8x16(cell.character)[y % 16] & 0x80 >> x % 8) != 0;
-    return in_glyph != ((cell.attribute & platform::kReverse) != 0);
   });
 }
 

@@ -6,6 +6,7 @@
 #include "graphics/printing/printer_page.h"
 #include "graphics/setup/graphics_choice.h"
 #include "platform/screen/png.h"
+#include "platform/screen/text_pixels.h"
 #include "ui/frames.h"
 #include "ui/messages.h"
 
@@ -56,9 +57,10 @@ std::string LinesOf(const platform::TextPage& page) {
   return lines;
 }
 
-IoCode SendText(platform::Printer& printer, const platform::TextPage& page) {
-  if (!printer.takes_raster()) return printer.WritePicture(EncodePng(PictureOfText(page)));
-  return printer.WriteText(LinesOf(page));
+IoCode SendText(platform::Printer& printer, platform::TextScreen text) {
+  if (printer.takes_raster()) return printer.WriteText(LinesOf(text.page()));
+  text.ShowCursor(false);
+  return printer.WritePicture(EncodePng(DrawTextScreen(text, platform::Mouse(false), true)));
 }
 
 IoCode SendDump(platform::Printer& printer, const records::PrinterRecord& record, const Bitmap& screen) {
@@ -71,7 +73,7 @@ IoCode SendPage(platform::Printer& printer, const PrinterPage& page, const Bitma
   const platform::Resolution dpi = page.format.dpi;
   if (!printer.takes_raster()) {
     return printer.WritePicture(
-        EncodePng(WithSquarePixels(picture, page.landscape ? platform::Resolution{dpi.y, dpi.x} : dpi)));
+        EncodePng(AsOnPaper(picture, page.landscape ? platform::Resolution{dpi.y, dpi.x} : dpi)));
   }
   const std::string raster =
       page.landscape ? EncodeRaster(Turned(picture), page.format) : EncodeRaster(picture, page.format);
@@ -98,7 +100,7 @@ bool PrintScreen(ui::Console& console, const records::PrinterRecord& printer) {
   if (!console.printer().PrinterReady()) return false;
   platform::Machine& machine = console.machine();
   return Arrived(console, machine.bitmap() == nullptr
-                              ? SendText(machine.printer(), machine.text().page())
+                              ? SendText(machine.printer(), machine.text())
                               : SendDump(machine.printer(), printer, *machine.bitmap()));
 }
 

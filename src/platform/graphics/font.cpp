@@ -26,7 +26,7 @@ void InkBitmapGlyph(Bitmap::Letter& letter) {
 
 void InkStrokedGlyph(Bitmap::Letter& letter, std::span<const StrokePoint> points) {
   const PixelBox& cell = letter.cell;
-  const int pen = std::max(1, std::min(cell.width(), cell.height()) / 10);
+  const int pen = std::max(1, std::min(cell.width(), cell.height()) / 8);
 
   // The face is proportional. Letters wider than a digit are squeezed, so that columns of text line up.
   constexpr int kDigitWidth = 14;
