@@ -107,7 +107,8 @@ std::optional<char> BarAnswer(Graphics& graphics, const CommandBar& bar, std::st
   if (event.key) {
     answer = ui::FoldKey(*event.key);
   } else if (event.click->button == platform::MouseButton::kLeft) {
-    row = PickBarRow(graphics.layout(), bar, event.click->x, event.click->y);
+    // A click elsewhere, say to bring the window forward, must not abort a measurement.
+    row = PickBarRow(graphics.layout(), bar, event.click->host_x, event.click->host_y);
     if (row && *row < std::ssize(keys)) answer = keys[*row];
   }
   if (answer == ui::kNoKey || !records::Contains(keys, answer)) return std::nullopt;

@@ -42,7 +42,7 @@ void ReportFailure(ui::Console& console, const Report& report) {
 void ExitProcedure(Laboratory& lab, const platform::ProgramStop& stop) {
   ui::Console& console = lab.console;
   console.machine().EnableBreak(false);
-  console.machine().ShowBitmap(nullptr);
+  lab.graphics.LeaveGraphics();
 
   const Report report{Cause(stop), When(console.clock().Calendar())};
   if (stop.code() != 0) ReportFailure(console, report);

@@ -7,6 +7,7 @@
 #include "files/data/data_kind.h"
 #include "files/parameters/parameter_context.h"
 #include "files/parameters/parameter_store.h"
+#include "graphics/graphics.h"
 #include "platform/machine.h"
 #include "shell/command_line.h"
 #include "ui/console.h"
@@ -26,6 +27,7 @@ struct Laboratory {
 
   const Switches switches;
   ui::Console console;
+  graphics::Graphics graphics{console};
   files::ParameterStore store;
   files::AnalysisMode mode;
   /// Where the last script was picked.

@@ -2,6 +2,7 @@
 
 #include <fmt/core.h>
 
+#include "graphics/setup/graphics_choice.h"
 #include "records/version.h"
 #include "ui/frames.h"
 
@@ -9,6 +10,7 @@ namespace ostrabel::shell {
 namespace {
 
 constexpr int kNoParametersExitCode = 2;
+constexpr char kCtrlV = 22;
 
 void LoadParameters(Laboratory& lab) {
   if (Failed(lab.store.LoadSystemRecord())) {
@@ -47,10 +49,16 @@ void ShowWelcome(Laboratory& lab) {
     ShowWelcomeLine(console, 6, " This system controls OSL halogen lamp ");
     console.WaitClickOrKey();
   }
+}
+
+void SetUpGraphics(Laboratory& lab) {
+  ui::Console& console = lab.console;
+  graphics::GraphicsChoice choice = graphics::LoadGraphicsChoice(console.files());
   ShowWelcomeLine(console, 4, " Press Ctrl-V to setup graphic screen resolution; any other key continues ");
-  console.WaitClickOrKey();
+  if (console.WaitClickOrKey().key == platform::Key{kCtrlV}) choice = ChooseGraphicsMode(console, choice);
   ui::ClearRect(console, {1, 25, platform::kColumns, 1});
   ShowWelcomeLine(console, 4, fmt::format("{0:26}Loading... please wait{0:26}", ""));
+  InitScreenGraphics(lab.graphics, choice);
 }
 
 }  // namespace
@@ -60,6 +68,7 @@ void StartUp(Laboratory& lab) {
   console.Write(records::kStartupBanner);
   LoadParameters(lab);
   ShowWelcome(lab);
+  SetUpGraphics(lab);
   if (lab.switches.debug_com_mode) console.printer().RedirectTo(console.files().Create("PRINTER.TXT"));
 }
 

@@ -15,7 +15,8 @@ class CommandBarTest : public test::GraphicsTest {
     pc_.ClickPixel(BoxOf(row).left + 20, BoxOf(row).bottom, button);
   }
 
-  const CommandBar bar_ = CornerCommandBar(graphics_.layout(), "DATA ACQ", {"Delete", "-", "--> F10", "Abort"});
+  const CommandBar bar_ =
+      CornerCommandBar(graphics_.layout(), "DATA ACQ", {"Delete", "-", "--> F10", "Abort"});
   char answer_ = 0;
 };
 
@@ -30,6 +31,7 @@ TEST_F(CommandBarTest, AnswersOnlyItsKeys) {
 TEST_F(CommandBarTest, ALeftClickPicksARowThatHasAKeyAndLeavesTheBarAsItWas) {
   const test::Dots before = test::DotsOf(plot_.bitmap());
   pc_.Start([&] { answer_ = GraphMenuChoice(graphics_, bar_, "D$>"); });
+  pc_.ClickPixel(300, BoxOf("Delete").top).ClickPixel(30, 100);
   Click("-");
   Click("Abort");
   Click("Delete", platform::MouseButton::kRight);

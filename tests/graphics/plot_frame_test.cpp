@@ -66,7 +66,8 @@ TEST_F(PlotFrameTest, TheLabelDecidesHowTheEndsOfTheXAxisRead) {
 }
 
 TEST_F(PlotFrameTest, TheTickCodeGivesTheNumberOfTicks) {
-  for (const auto& [code, ticks] : {std::pair{44, 45}, {59, 13}, {99, 21}, {249, 21}, {139, 16}, {60, 0}, {0, 0}}) {
+  for (const auto& [code, ticks] :
+       {std::pair{44, 45}, {59, 13}, {99, 21}, {249, 21}, {139, 16}, {60, 0}, {0, 0}}) {
     DrawPlotFrame(plot_, {.x_ticks = code});
     int found = 0;
     for (int x = 170; x <= 620; ++x) found += plot_.bitmap().At({x, 452}) != 0 ? 1 : 0;
@@ -99,7 +100,8 @@ TEST_F(PlotFrameTest, TheLiveFrameSwapsTitleAndAxis) {
 TEST_F(PlotFrameTest, NoTextsOverlapInAnyScreenMode) {
   for (int resolution = 0; resolution <= 8; ++resolution) {
     graphics_.UseScreen(*SvgaScreen(resolution));
-    DrawPlotFrame(plot_, {.title = std::string(36, 'T'), .x = kTemperatureAxis, .y = {"INTENSITY", -100, 100}});
+    DrawPlotFrame(plot_,
+                  {.title = std::string(36, 'T'), .x = kTemperatureAxis, .y = {"INTENSITY", -100, 100}});
     DrawAxes(plot_, kOslChannelAxis, AxisPlace::kAbove);
     ShowGraphComment(plot_, "x");
     ShowPanelNumber(plot_, graphics_.layout().Chars(0.5), 4, 123456789012345, 15);

@@ -57,7 +57,8 @@ class Printing : public test::GraphicsTest {
   bool Print(const PrinterRecord& printer) {
     const test::Dots before = test::DotsOf(plot_.bitmap());
     bool printed = false;
-    pc_.Start([&] { printed = PrintPlot(graphics_, printer, [&](Plot& plot) { Draw(plot); }, {.bar = &bar_}); });
+    pc_.Start(
+        [&] { printed = PrintPlot(graphics_, printer, [&](Plot& plot) { Draw(plot); }, {.bar = &bar_}); });
     pc_.Finish();
     EXPECT_FALSE(graphics_.TextModeActive());
     EXPECT_TRUE(test::DotsOf(plot_.bitmap()) == before);
@@ -114,12 +115,14 @@ TEST_F(PrintingOnADevice, ALandscapePageIsTurnedAndEjected) {
 
 TEST_F(PrintingOnADevice, AScreenDumpIsInThePrintersLanguageAndWithoutTheBar) {
   const records::PrinterTable printers = records::DefaultPrinterTable();
-  for (const auto& [slot, format] : {std::pair<int, platform::RasterFormat>{1, {RasterLanguage::kEscP9Pin, {120, 144}}},
-                                     {2, {RasterLanguage::kPcl, {100, 100}}}}) {
+  for (const auto& [slot, format] :
+       {std::pair<int, platform::RasterFormat>{1, {RasterLanguage::kEscP9Pin, {120, 144}}},
+        {2, {RasterLanguage::kPcl, {100, 100}}}}) {
     const std::size_t start = pc_.printed_bytes().size();
     ASSERT_TRUE(Print(printers[slot]));
     ASSERT_EQ(pc_.printed_bytes().substr(start, 2), "\r\n");
-    EXPECT_TRUE(test::ReadRaster(pc_.printed_bytes().substr(start + 2), format.language, format.dpi) == drawn_);
+    EXPECT_TRUE(test::ReadRaster(pc_.printed_bytes().substr(start + 2), format.language, format.dpi) ==
+                drawn_);
   }
 }
 

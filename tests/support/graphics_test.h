@@ -13,7 +13,9 @@ namespace ostrabel::test {
 
 class GraphicsTest : public testing::Test {
  protected:
-  explicit GraphicsTest(const PcOptions& options = {.mouse = true}) : pc_(options) { graphics_.EnterGraphics(); }
+  explicit GraphicsTest(const PcOptions& options = {.mouse = true}) : pc_(options) {
+    graphics_.EnterGraphics();
+  }
   ~GraphicsTest() override { pc_.Stop(); }
 
   /// Where exactly this string stands; an empty box when it does not.

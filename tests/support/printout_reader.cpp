@@ -53,7 +53,9 @@ class PaperModel {
     return low + 256 * Byte();
   }
 
-  void Dot(double across, double down) { dots_.emplace(std::lround(across * dpi_.x), std::lround(down * dpi_.y)); }
+  void Dot(double across, double down) {
+    dots_.emplace(std::lround(across * dpi_.x), std::lround(down * dpi_.y));
+  }
 
   bool PclCommand() {
     std::string command{static_cast<char>(Byte()), static_cast<char>(Byte())};
@@ -96,7 +98,8 @@ class PaperModel {
 
   void Columns(int density, int count) {
     const int per_inch =
-        std::map<int, int>{{0, 60}, {1, 120}, {3, 240}, {11, 180}, {12, 360}, {39, 180}, {40, 360}}.at(density);
+        std::map<int, int>{{0, 60}, {1, 120}, {3, 240}, {11, 180}, {12, 360}, {39, 180}, {40, 360}}.at(
+            density);
     const int pins = density <= 3 ? 8 : 24;
     const double pitch = pins == 8 ? 1.0 / 72 : 1.0 / 180;
     int fired = 0;

@@ -35,6 +35,13 @@ TEST(StartAndExit, AsksForThePrinterAndWarnsOfTheLamp) {
   EXPECT_EQ(pc.Exit(), 0);
 }
 
+TEST(StartAndExit, CtrlVOnTheWelcomeScreenChoosesTheGraphicsMode) {
+  LabPc pc;
+  pc.PowerOn().Answer("Press Ctrl-V", "Ctrl-V").Answer("SVGA mode selection", "V 4 Y");
+  EXPECT_EQ(pc.Exit(), 0);
+  EXPECT_EQ(pc.ReadText("GRAPHICS.CFG"), "VESA 132\r\n");
+}
+
 TEST(StartAndExit, HaltsWithAMessageWithoutUsableParameters) {
   for (const bool missing : {true, false}) {
     LabPc pc;

@@ -33,9 +33,11 @@ Bitmap Turned(const Bitmap& page) {
 Bitmap AsOnPaper(const Bitmap& page, platform::Resolution dpi) {
   const int fine = std::max(dpi.x, dpi.y);
   const int margin = fine / 4;
-  return Inked(page.width() * fine / dpi.x + 2 * margin, page.height() * fine / dpi.y + 2 * margin, [&](int x, int y) {
-    return x >= margin && y >= margin && page.At({(x - margin) * dpi.x / fine, (y - margin) * dpi.y / fine}) != 0;
-  });
+  return Inked(page.width() * fine / dpi.x + 2 * margin, page.height() * fine / dpi.y + 2 * margin,
+               [&](int x, int y) {
+                 return x >= margin && y >= margin &&
+                        page.At({(x - margin) * dpi.x / fine, (y - margin) * dpi.y / fine}) != 0;
+               });
 }
 
 Bitmap InBlackAndWhite(const Bitmap& screen) {

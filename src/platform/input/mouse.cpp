@@ -58,7 +58,7 @@ void Mouse::HostMoved(int x, int y) {
 void Mouse::HostButton(MouseButton button, bool down) {
   if (!present_) return;
   down_[static_cast<int>(button)] = down;
-  if (down) clicks_.push_back({button, x(), y(), y_});
+  if (down) clicks_.push_back({button, x(), y(), x_, y_});
   ++events_;
 }
 

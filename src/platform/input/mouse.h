@@ -17,7 +17,8 @@ struct Click {
   MouseButton button = MouseButton::kLeft;
   int x = 0;
   int y = 0;
-  /// Where the host's pointer was, which may be above or below the range.
+  /// Where the host's pointer was, which may be outside the range.
+  int host_x = 0;
   int host_y = 0;
 
   /// The cell of the text screen, counted from 1.
