@@ -4,6 +4,7 @@
 #include "files/data/data_file_set.h"
 #include "files/data/data_kind.h"
 #include "platform/files/file_system.h"
+#include "records/printer_table.h"
 #include "records/system_parameters.h"
 #include "ui/console.h"
 
@@ -13,6 +14,7 @@ struct Workspace {
   ui::Console& console;
   platform::FileSystem& files;
   records::SystemParameters& parameters;
+  const records::PrinterRecord& default_printer;
   DataFileSet& data;
   AnalysisMode& mode;
 };

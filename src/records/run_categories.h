@@ -39,6 +39,7 @@ class RunCategorySet {
 
   constexpr void Add(RunCategory member) { bits_ |= Bit(member); }
   constexpr void Remove(RunCategory member) { bits_ &= ~Bit(member); }
+  constexpr void Set(RunCategory member, bool included) { included ? Add(member) : Remove(member); }
 
   [[nodiscard]] constexpr bool Has(RunCategory member) const { return (bits_ & Bit(member)) != 0; }
   [[nodiscard]] constexpr bool HasAll(RunCategorySet members) const {

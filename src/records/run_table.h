@@ -30,10 +30,14 @@ class RunTable {
   RunEntry& Append(const CurveRecord& record);
   RunEntry& Append(const AliquotRecord& record);
 
-  /// Follows an alteration of the run's record. What is known of its subtracted curve stays.
+  /// Follows an alteration of the run's record. What is known of its subtracted curve stays, unless it
+  /// turns from a background into a measurement or back: then the later runs' numbers move too.
   RunEntry& Rebuild(int run, const CurveRecord& record);
 
   void RemoveLast();
+
+  /// Takes back every deselection, and shows the hidden bleach treatments again.
+  void SelectAll();
 
   [[nodiscard]] int size() const { return static_cast<int>(entries_.size()); }
   [[nodiscard]] bool empty() const { return entries_.empty(); }
@@ -56,8 +60,6 @@ class RunTable {
 
   /// The number of measurement runs, which is the number of the next companion record.
   [[nodiscard]] int SubtractedCount() const;
-  /// Gives the measurements the numbers 0, 1, 2, ... again, as a subtraction of the whole file lays them out.
-  void RenumberSubtractedRecords();
 
   [[nodiscard]] bool HasTl() const;
   [[nodiscard]] bool HasOsl() const;
@@ -66,6 +68,7 @@ class RunTable {
 
  private:
   RunEntry& Append(RunEntry entry);
+  void RenumberSubtractedRecords();
 
   std::vector<RunEntry> entries_;
   BleachTable bleaches_;

@@ -46,7 +46,7 @@ class Picker {
         request_(request),
         mask_(request.mask.empty() ? "*.*" : records::UpperStr(request.mask)),
         directory_(console.files().start_directory()),
-        file_name_(mask_) {}
+        file_name_(request.file_name.empty() ? mask_ : request.file_name) {}
 
   std::optional<std::string> Run() {
     DrawPickerCommands();

@@ -20,6 +20,8 @@ struct PickRequest {
   PickMode mode = PickMode::kFile;
   /// A further test for the full path of each file that fits the mask; empty lets all pass.
   std::function<bool(const std::string& path)> filter;
+  /// What Continue picks until the operator names another file.
+  std::string file_name{};
 };
 
 /// The full path of the choice, or nothing when the operator escaped. A directory ends in a backslash. A

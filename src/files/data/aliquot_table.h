@@ -79,4 +79,7 @@ struct AliquotTable {
 
 [[nodiscard]] AliquotTable BuildAliquotTable(const AliquotLists& lists, DataKind kind);
 
+/// With one decimal below 100, else with none.
+[[nodiscard]] std::string FormatListedDose(double dose);
+
 }  // namespace ostrabel::files

@@ -69,6 +69,8 @@ class DataFileSet {
   /// Such as "DUNE.DAT".
   [[nodiscard]] std::string name() const;
 
+  /// Opened by Create or OpenForAdding.
+  [[nodiscard]] bool measuring() const { return measuring_; }
   /// The file was there before this measurement.
   [[nodiscard]] bool adding_to_file() const { return adding_to_file_; }
   /// The companion was not found on opening. If has_companion() it has been made anew.
@@ -145,11 +147,49 @@ class DataFileSet {
     RecordFile companion;
   };
 
+  enum class Purpose { kAnalysis, kAdding };
+
+  /// Names the files of a new set, none of which is open yet.
+  void Begin(const std::string& path, const DataFileOptions& options);
+  std::optional<FileFault> Open(Purpose purpose);
+  std::optional<FileFault> OpenMainFile(RecordFile& file, Purpose purpose);
+  template <typename Record>
+  std::optional<FileFault> Scan(Purpose purpose, Record& current);
+  std::optional<FileFault> OpenCompanions(Purpose purpose);
+  std::optional<FileFault> ReserveFor(CounterFiles& files, int count);
+  [[nodiscard]] std::vector<std::uint8_t> PlaceHolder() const;
+
+  IoCode GetLengthsAndPeaks();
+  IoCode TakeInCurve(int run);
+  IoCode TakeInSignal(int run);
+  void NoteSubtracted(int run, const records::SubtractedRecord& record);
+  void NoteSubtracted(int run, const records::AliquotSubRecord& record);
+  IoCode InsertCompanionRecord(int number);
+  IoCode DeleteCompanionRecord(int number);
+
+  [[nodiscard]] IoCode Check(DataKind kind, int run, int counter) const;
+  /// Passes the code on, and remembers a failure.
+  IoCode Noted(IoCode code) const;
+  template <typename Record>
+  IoResult<Record> ReadMain(int run, int counter) const;
+  template <typename Record>
+  IoResult<Record> ReadCompanion(int run, int counter) const;
+  template <typename Record>
+  IoCode WriteCompanion(int run, const Record& record, int counter);
+  template <typename Record>
+  IoCode WriteNext(std::span<const Record> by_counter, int run_number);
+  template <typename Record>
+  IoCode Append(std::span<const Record> by_counter, Record& current);
+  template <typename Record>
+  IoCode StepBack(Record& current);
+
   platform::FileSystem* files_;
   std::vector<CounterFiles> counters_;
   DataKind kind_ = DataKind::kCurves;
   std::string path_;
   std::string companion_path_;
+  int next_record_ = 0;  ///< The number of runs, unless single grains are being written.
+  bool measuring_ = false;
   bool adding_to_file_ = false;
   bool companion_missing_ = false;
   bool oversized_ = false;

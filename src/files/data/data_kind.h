@@ -15,6 +15,7 @@ enum class AliquotMode { kMultiple, kSingleAdditive, kSingleRegenerative };
 /// Which method the operator is measuring or computing by.
 struct AnalysisMode {
   AliquotMode aliquots = AliquotMode::kMultiple;
+  /// The runs being analysed are OSL. What is being measured is said by the parameters.
   bool osl_data = false;
   /// While the Compute menu runs, the picker lists only the files that fit the method.
   bool compute_active = false;

@@ -24,6 +24,9 @@ struct FileFault {
   std::string name{};                             ///< Of the file, without its directory.
   int record = 0;                                 ///< For kRead and kCheckSpacing.
   int spacing = 0;                                ///< For kCheckSpacing.
+
+  /// The file opened, but what it holds is damaged.
+  [[nodiscard]] bool InContents() const { return step == FileStep::kRead || step == FileStep::kCheckSpacing; }
 };
 
 }  // namespace ostrabel::files

@@ -28,21 +28,23 @@ class RecordFile {
 
   /// Whole records.
   [[nodiscard]] platform::IoResult<int> Count() const;
-  /// Whether the file ends in the middle of a record.
-  [[nodiscard]] bool IsTorn() const;
+  /// Whether the file holds that record, or a part of it.
+  [[nodiscard]] platform::IoResult<bool> Reaches(int record) const;
 
   [[nodiscard]] platform::IoResult<std::vector<std::uint8_t>> Read(int record) const;
-  /// A record that the file does not hold is all zeros.
+  /// A record that the file does not hold is all zeros, also when there is no file.
   [[nodiscard]] platform::IoResult<std::vector<std::uint8_t>> ReadOrZeros(int record) const;
   platform::IoCode Write(int record, std::span<const std::uint8_t> bytes);
   /// Writes the same record into first..end - 1.
   platform::IoCode Fill(int first, int end, std::span<const std::uint8_t> bytes);
   platform::IoCode Clear(int first, int end);
+  platform::IoCode Copy(int from, int to);
   /// Drops what lies behind the first `count` records.
   platform::IoCode CutAfter(int count);
   platform::IoCode Sync();
 
  private:
+  [[nodiscard]] platform::IoResult<std::int64_t> Size() const;
   [[nodiscard]] std::int64_t Offset(int record) const { return std::int64_t{record} * record_size_; }
 
   std::string path_;

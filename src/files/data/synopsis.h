@@ -1,8 +1,6 @@
 // The synopsis of the open data file: its runs or disks on the screen, and a line for each run on paper.
 #pragma once
 
-#include <string>
-
 #include "files/workspace.h"
 
 namespace ostrabel::files {
@@ -12,5 +10,8 @@ void ShowSynopsisOfFile(const Workspace& workspace);
 
 /// The runs, whatever the mode.
 void ShowSynopsisList(const Workspace& workspace);
+
+/// A heading and, for a curve file, a line for each run.
+void PrintSynopsis(const Workspace& workspace);
 
 }  // namespace ostrabel::files

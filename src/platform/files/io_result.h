@@ -31,6 +31,11 @@ enum class [[nodiscard]] IoCode{
 /// The number that the operator is shown.
 [[nodiscard]] constexpr int Number(IoCode code) { return static_cast<int>(code); }
 
+/// For a series of operations that goes on after one has failed.
+constexpr void KeepFirstFailure(IoCode& status, IoCode code) {
+  if (!Failed(status)) status = code;
+}
+
 /// For operations that the program cannot go on without: a failure is a run-time error.
 inline void Require(IoCode code) {
   if (Failed(code)) throw ProgramStop::RunTimeError(Number(code));

@@ -1,0 +1,225 @@
+// How a DataFileSet is opened, made, given room, and closed again.
+#include <algorithm>
+#include <utility>
+
+#include "files/data/data_file_set.h"
+#include "files/data/record_format.h"
+#include "records/file_names.h"
+
+namespace ostrabel::files {
+namespace {
+
+using platform::Access;
+using platform::IoCode;
+
+std::optional<FileFault> FaultIf(FileStep step, IoCode code, const RecordFile& file) {
+  if (!Failed(code)) return std::nullopt;
+  return FileFault{.step = step, .code = code, .name = file.Name()};
+}
+
+std::vector<std::uint8_t> EncodePlaceHolder(auto record) {
+  record.run_number = records::kReservedRunNumber;
+  record.point_spacing = records::kPointSpacing;
+  const auto bytes = RecordFormat<decltype(record)>::Encode(record);
+  return {bytes.begin(), bytes.end()};
+}
+
+std::string GrainFileName(const std::string& path, int counter) {
+  return records::WithExtension(path, counter == 0 ? ".das" : ".ds" + std::to_string(counter));
+}
+
+}  // namespace
+
+std::optional<FileFault> DataFileSet::OpenForAnalysis(const std::string& path, const DataFileOptions& options) {
+  Begin(path, options);
+  return Open(Purpose::kAnalysis);
+}
+
+std::optional<FileFault> DataFileSet::OpenForAdding(const std::string& path, const DataFileOptions& options) {
+  Begin(path, options);
+  measuring_ = adding_to_file_ = true;
+  return Open(Purpose::kAdding);
+}
+
+std::optional<FileFault> DataFileSet::Create(const std::string& path, const DataFileOptions& options) {
+  Begin(path, options);
+  measuring_ = true;
+  std::optional<FileFault> fault;
+  for (CounterFiles& files : counters_) {
+    if (!fault) fault = FaultIf(FileStep::kCreate, files.main.Adopt(files_->CreateNew(files.main.path())), files.main);
+    if (!fault) fault = FaultIf(FileStep::kCreate, files.main.Lock(), files.main);
+  }
+  // Only with every main file ours is it sure that no companion belongs to somebody's data.
+  for (auto& [main, companion] : counters_) {
+    if (!fault) fault = FaultIf(FileStep::kCreateCompanion, companion.Adopt(files_->Create(companion.path())), companion);
+  }
+  if (fault) {
+    static_cast<void>(Destroy());
+    return fault;
+  }
+  current_curve_.run_number = current_aliquot_.run_number = 0;
+  current_curve_.disk = current_aliquot_.disk = 0;
+  return std::nullopt;
+}
+
+void DataFileSet::Begin(const std::string& path, const DataFileOptions& options) {
+  static_cast<void>(Close());
+  kind_ = options.kind;
+  const bool curves = kind_ == DataKind::kCurves;
+  for (int counter = 0; counter < options.counters; ++counter) {
+    const std::string main = records::CounterFileName(path, counter);
+    counters_.push_back({RecordFile(main, curves ? records::CurveRecord::kSize : records::AliquotRecord::kSize),
+                         RecordFile(records::CompanionFileName(main, true),
+                                    curves ? records::SubtractedRecord::kSize : records::AliquotSubRecord::kSize)});
+  }
+  path_ = counters_.front().main.path();
+  companion_path_ = counters_.front().companion.path();
+  runs_ = records::RunTable(options.greek_letters);
+  adding_to_file_ = companion_missing_ = io_failed_ = false;
+}
+
+std::optional<FileFault> DataFileSet::Open(Purpose purpose) {
+  std::optional<FileFault> fault;
+  for (CounterFiles& files : counters_) {
+    if (!fault) fault = OpenMainFile(files.main, purpose);
+  }
+  if (!fault) fault = kind_ == DataKind::kCurves ? Scan(purpose, current_curve_) : Scan(purpose, current_aliquot_);
+  if (!fault) fault = OpenCompanions(purpose);
+  if (!fault) fault = FaultIf(FileStep::kOpenCompanion, GetLengthsAndPeaks(), counters_.front().companion);
+  if (fault) static_cast<void>(Close());
+  io_failed_ = false;
+  return fault;
+}
+
+std::optional<FileFault> DataFileSet::OpenMainFile(RecordFile& file, Purpose purpose) {
+  const auto open = [&] { return file.Adopt(files_->Open(file.path(), Access::kReadWrite)); };
+  IoCode code = open();
+  if (!Failed(code)) code = file.Lock();
+  // An analysis rewrites the companion, so it keeps off a file that is being measured into. It holds no lock itself.
+  if (!Failed(code) && purpose == Purpose::kAnalysis) code = open();
+  return FaultIf(FileStep::kOpen, code, file);
+}
+
+template <typename Record>
+std::optional<FileFault> DataFileSet::Scan(Purpose purpose, Record& current) {
+  const RecordFile& file = counters_.front().main;
+  Record next = current;
+  next.run_number = next.disk = 0;
+  for (int index = 0;; ++index) {
+    if (const auto more = file.Reaches(index); more && !*more) break;
+    const auto bytes = file.Read(index);
+    if (!bytes) return FileFault{FileStep::kRead, bytes.code(), file.Name(), index};
+    const Record record = RecordFormat<Record>::Decode(*bytes);
+
+    // Measuring goes on where a run number 0 comes again. Analysis cannot stop there: the grains of a disk share one.
+    const bool ends = record.run_number < 0 || (purpose == Purpose::kAdding && record.run_number == 0 && index > 0);
+    if (runs_.full()) {
+      oversized_ = !ends;
+      break;
+    }
+    // What ends the data is a place holder or blank. Anything else there is not ours to measure over.
+    if (record.point_spacing != records::kPointSpacing && !(ends && record.point_spacing == 0)) {
+      return FileFault{FileStep::kCheckSpacing, IoCode::kOk, file.Name(), index, record.point_spacing};
+    }
+    if (ends) break;
+    runs_.Append(record);
+    next = record;
+    ++next.run_number;
+  }
+  next_record_ = runs_.size();
+  if (purpose == Purpose::kAdding) current = next;
+  return std::nullopt;
+}
+
+std::optional<FileFault> DataFileSet::OpenCompanions(Purpose purpose) {
+  for (auto& [main, companion] : counters_) {
+    IoCode code = companion.Adopt(files_->Open(companion.path(), Access::kReadWrite));
+    if (code != IoCode::kFileNotFound) {
+      if (Failed(code)) return FaultIf(FileStep::kOpenCompanion, code, companion);
+      continue;
+    }
+    companion_missing_ = true;
+    code = companion.Adopt(files_->CreateNew(companion.path()));
+    if (!Failed(code)) code = companion.Clear(0, runs_.SubtractedCount());
+    if (!Failed(code)) continue;
+    if (companion.is_open() && !Failed(companion.Close())) static_cast<void>(files_->Erase(companion.path()));
+    // The raw curves can be looked at without it.
+    if (purpose == Purpose::kAdding) return FaultIf(FileStep::kCreateCompanion, code, companion);
+  }
+  return std::nullopt;
+}
+
+std::optional<FileFault> DataFileSet::Reserve(int count) {
+  if (oversized_) return std::nullopt;
+  for (CounterFiles& files : counters_) {
+    if (auto fault = ReserveFor(files, std::min(count, records::kMaxRuns))) {
+      static_cast<void>(adding_to_file_ || !runs_.empty() ? Close() : Destroy());
+      return fault;
+    }
+  }
+  return std::nullopt;
+}
+
+std::optional<FileFault> DataFileSet::ReserveFor(CounterFiles& files, int count) {
+  if (const IoCode code = files.main.Fill(next_record_, count, PlaceHolder()); Failed(code)) {
+    // A disk that fills up may leave half a place holder, and the file would not open again.
+    static_cast<void>(files.main.CutAfter(next_record_));
+    return FaultIf(FileStep::kReserve, code, files.main);
+  }
+  return FaultIf(FileStep::kExtendCompanion, files.companion.Clear(runs_.SubtractedCount(), count), files.companion);
+}
+
+std::vector<std::uint8_t> DataFileSet::PlaceHolder() const {
+  return kind_ == DataKind::kCurves ? EncodePlaceHolder(current_curve_) : EncodePlaceHolder(current_aliquot_);
+}
+
+IoCode DataFileSet::Close() {
+  IoCode status = IoCode::kOk;
+  for (CounterFiles& files : counters_) {
+    KeepFirstFailure(status, files.main.Close());
+    KeepFirstFailure(status, files.companion.Close());
+  }
+  counters_.clear();
+  runs_ = {};
+  aliquots_ = {};
+  next_record_ = 0;
+  measuring_ = oversized_ = subtracted_data_present_ = false;
+  return status;
+}
+
+IoCode DataFileSet::EndAtLastRun() {
+  if (oversized_) return Close();
+  if (next_record_ == 0) return Destroy();
+  IoCode status = IoCode::kOk;
+  for (CounterFiles& files : counters_) {
+    KeepFirstFailure(status, files.main.CutAfter(next_record_));
+    if (files.companion.is_open()) KeepFirstFailure(status, files.companion.CutAfter(runs_.SubtractedCount()));
+  }
+  KeepFirstFailure(status, Sync());
+  KeepFirstFailure(status, Close());
+  return status;
+}
+
+IoCode DataFileSet::EndAsGrainFile() {
+  IoCode status = IoCode::kOk;
+  int counter = 0;
+  for (const auto& [main, companion] : counters_) {
+    const IoCode renamed = files_->Rename(main.path(), GrainFileName(main.path(), counter++));
+    KeepFirstFailure(status, Failed(renamed) ? renamed : files_->Erase(companion.path()));
+  }
+  KeepFirstFailure(status, Close());
+  return status;
+}
+
+IoCode DataFileSet::Destroy() {
+  IoCode status = IoCode::kOk;
+  for (const CounterFiles& files : counters_) {
+    for (const RecordFile* file : {&files.main, &files.companion}) {
+      if (file->is_open()) KeepFirstFailure(status, files_->Erase(file->path()));
+    }
+  }
+  KeepFirstFailure(status, Close());
+  return status;
+}
+
+}  // namespace ostrabel::files

@@ -1,0 +1,148 @@
+#include "files/data/open_data_file.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "files/data/select_data_file.h"
+#include "files/data/status_lines.h"
+#include "files/data/synopsis.h"
+#include "records/file_names.h"
+#include "ui/frames.h"
+#include "ui/menu.h"
+#include "ui/messages.h"
+
+namespace ostrabel::files {
+namespace {
+
+using platform::IoCode;
+
+DataFileOptions OptionsOf(const Workspace& workspace, int counters) {
+  return {workspace.mode.data_kind(), counters, workspace.parameters.printer_ibm_charset};
+}
+
+bool IsBeingMeasured(const Workspace& workspace, const FileChoice& choice) {
+  return workspace.data.measuring() &&
+         workspace.files.FullPath(choice.path()) == workspace.files.FullPath(workspace.data.path());
+}
+
+void ShowMissingCompanion(ui::Console& console, const DataFileSet& data) {
+  const std::string name = data.kind() == DataKind::kAliquots ? ".SAB" : records::GetFilePart(data.companion_path());
+  console.Bell();
+  console.WriteAt(data.has_companion() ? fmt::format("No {} data file, will make one.", name)
+                                       : "Can't open .SUB file, transfer .DAT to new disk",
+                  kStatusRow - 1, kStatusCol + 1);
+}
+
+bool AskToPrintSynopsis(ui::Console& console) {
+  ui::ClearRect(console, {1, 25, 80, 1});
+  ClearStatusLines(console);
+  console.WriteAt("File synopsis. C(ontinue", kStatusRow, 33);
+  console.WriteAt("P(rint", kStatusRow + 1, 48);
+  const bool print = ui::MenuChoice(console, 47, 4, "CP", 'C') == 'P';
+  ShowStatus(console, "DOING FILE SYNOPSIS");
+  return print;
+}
+
+/// Shows the operator the file that was just scanned, or what is wrong with it.
+bool FileSynopsis(const Workspace& workspace, const std::optional<FileFault>& fault) {
+  ui::Console& console = workspace.console;
+  DataFileSet& data = workspace.data;
+  if (!fault && data.companion_missing()) ShowMissingCompanion(console, data);
+  const bool print = AskToPrintSynopsis(console);
+  if (fault) {
+    ShowOpeningError(console, *fault);
+    return false;
+  }
+  if (workspace.mode.single_aliquot()) ui::ShowErrorText(console, data.RebuildAliquotTable());
+  if (print) PrintSynopsis(workspace);
+  ShowSynopsisOfFile(workspace);
+  return true;
+}
+
+/// The carousel readers know from their batch how many runs are coming.
+int ShowReserveCount(const Workspace& workspace, int batch_size) {
+  const int runs = workspace.data.runs().size();
+  const int count = std::min(
+      HasCarousel(workspace.parameters.system_type) ? runs + batch_size : workspace.parameters.reserve_count,
+      records::kMaxRuns);
+  ShowStatus(workspace.console, workspace.data.adding_to_file()
+                                    ? fmt::format("Adding: file has {} records. Reserving {} more", runs, count - runs)
+                                    : fmt::format("New file: reserving {} records", count));
+  return count;
+}
+
+/// Creates the chosen file or adds to it. False when that failed or the operator wants another.
+bool PrepareTakeDataFile(const Workspace& workspace, FileChoice& choice, int batch_size, bool ask) {
+  DataFileSet& data = workspace.data;
+  const std::string path = choice.path();
+  const DataFileOptions options = OptionsOf(workspace, workspace.parameters.quadruple_detector_option ? kMaxCounters : 1);
+  std::optional<FileFault> fault;
+  if (workspace.files.FileExists(path)) {
+    if (ask && !AskAddToFile(workspace, choice)) return false;
+    ShowStatus(workspace.console, "Finding end of file");
+    fault = data.OpenForAdding(path, options);
+  } else {
+    fault = data.Create(path, options);
+  }
+  if (!fault) fault = data.Reserve(ShowReserveCount(workspace, batch_size));
+  if (fault) ShowFileError(workspace.console, *fault);
+  return !fault;
+}
+
+}  // namespace
+
+bool OpenDataFile(const Workspace& workspace) {
+  std::string& directory = workspace.parameters.data_directory;
+  workspace.console.CursorOff();
+  while (const auto choice = SelectDataFile(workspace, {directory, ""}, workspace.parameters.quadruple_detector_option)) {
+    directory = choice->directory;
+    if (IsBeingMeasured(workspace, *choice)) {
+      // Opening it anew would give up its lock and its other counters.
+      workspace.data.runs().SelectAll();
+      return FileSynopsis(workspace, std::nullopt);
+    }
+    TLCloseFile(workspace);
+    const auto fault = workspace.data.OpenForAnalysis(choice->path(), OptionsOf(workspace, 1));
+    if (!fault || fault->InContents()) return FileSynopsis(workspace, fault);
+    ShowOpeningError(workspace.console, *fault);
+  }
+  return false;
+}
+
+bool OpenOtherDataFile(const Workspace& workspace, DataFileSet& other) {
+  records::SystemParameters parameters = workspace.parameters;
+  return OpenDataFile({workspace.console, workspace.files, parameters, workspace.default_printer, other, workspace.mode});
+}
+
+bool OpenDataFileForMeasuring(const Workspace& workspace, const TakeDataFileRequest& request) {
+  std::string& directory = workspace.parameters.data_directory;
+  workspace.console.CursorOff();
+  bool ask = !request.add_without_asking;
+  if (!ask && !workspace.data.is_open()) {
+    workspace.console.ClearScreen();
+    const std::string unnamed = fmt::format("XXX{}", DataExtension(workspace.mode.data_kind()));
+    FileChoice named = {directory, request.name.empty() ? unnamed : request.name};
+    if (PrepareTakeDataFile(workspace, named, request.batch_size, false)) return true;
+    ask = true;
+  }
+  FileChoice start = {directory, ""};
+  while (const auto choice = SelectDataFile(workspace, start, false)) {
+    start = *choice;
+    if (IsBeingMeasured(workspace, start)) return true;
+    TLCloseFile(workspace);
+    if (PrepareTakeDataFile(workspace, start, request.batch_size, ask)) {
+      directory = start.directory;
+      ui::ClearRect(workspace.console, {1, 25, 80, 1});
+      return true;
+    }
+  }
+  return false;
+}
+
+void TLCloseFile(const Workspace& workspace) {
+  const IoCode code = workspace.data.Close();
+  if (Failed(code)) ui::ReportIoError(workspace.console, code, "Ostrabel.TLCloseFile");
+}
+
+}  // namespace ostrabel::files
