@@ -47,7 +47,9 @@ int Covered(const TimeBasePoints& points) {
 TimeBasePoints SpreadPoints(const Times& times) {
   const int hundredths = times.luminescence_start % 10 == 0 ? 0 : 10;
   int tens = 0;
-  while (Covered({hundredths, kShortPoints - hundredths, kLastPoint - kShortPoints - tens, tens}) < times.total) ++tens;
+  while (Covered({hundredths, kShortPoints - hundredths, kLastPoint - kShortPoints - tens, tens}) <
+         times.total)
+    ++tens;
 
   TimeBasePoints points = {hundredths, kLastPoint - hundredths - tens, 0, tens};
   int& tenths = points[1];
@@ -60,7 +62,8 @@ TimeBasePoints SpreadPoints(const Times& times) {
   return points;
 }
 
-/// Moves each limit to the nearest channel boundary behind the limit before it. Returns whether all found one.
+/// Moves each limit to the nearest channel boundary behind the limit before it. Returns whether all found
+/// one.
 bool PlaceWindows(const TimeBasePoints& points, Times& times, WindowChannels& channels) {
   int placed = 0;
   if (times.luminescence_start == 0) {
@@ -97,7 +100,8 @@ bool PlaceWindows(const TimeBasePoints& points, Times& times, WindowChannels& ch
     }
   }
   const bool all_placed = placed == 4;
-  if (all_placed && channels.background.last < channel) channels.tail = {channels.background.last + 1, channel};
+  if (all_placed && channels.background.last < channel)
+    channels.tail = {channels.background.last + 1, channel};
   return all_placed;
 }
 

@@ -63,8 +63,10 @@ OslTimeBaseGroup DecodeOslTimeBaseGroup(std::span<const std::uint8_t> bytes) {
 
 std::array<std::uint8_t, OslTimeBaseGroup::kSize> EncodeOslTimeBaseGroup(const OslTimeBaseGroup& group) {
   const int tenths = std::clamp(group.background_tenths, 0, kMaxBackgroundTenths);
-  return {ToByte(group.points[0]), ToByte(group.points[1]), ToByte(group.points[2]), ToByte(group.points[3]),
-          ToByte(group.spare),     ToByte(tenths >> 8),     ToByte(tenths & 0xFF),   ToByte(group.sample_temperature)};
+  return {ToByte(group.points[0]), ToByte(group.points[1]),
+          ToByte(group.points[2]), ToByte(group.points[3]),
+          ToByte(group.spare),     ToByte(tenths >> 8),
+          ToByte(tenths & 0xFF),   ToByte(group.sample_temperature)};
 }
 
 std::array<ChannelRange, kTimeBaseCount> TimeBaseChannelRanges(const OslTimeBaseGroup& group) {
@@ -96,7 +98,8 @@ std::optional<double> MeasuredBackgroundRate(const OslTimeBaseGroup& group, cons
   return std::accumulate(curve.begin() + 1, curve.begin() + last + 1, 0.0) / group.TotalSeconds();
 }
 
-std::optional<double> StoreMeasuredBackground(OslTimeBaseGroup& group, const Curve& curve, bool use_last_channel) {
+std::optional<double> StoreMeasuredBackground(OslTimeBaseGroup& group, const Curve& curve,
+                                              bool use_last_channel) {
   const std::optional<double> rate = MeasuredBackgroundRate(group, curve, use_last_channel);
   if (rate) group.set_background_rate(*rate);
   return rate;

@@ -64,8 +64,8 @@ void DescribeRun(RunEntry& entry, const auto& record, const Irradiations& irradi
 
 std::string BleachTag(const CurveRecord& record) {
   const double minutes = record.bleach_time;
-  const std::string time =
-      minutes < 100 ? NumberWithSuffix(Round(minutes), "M") : NumberWithSuffix(std::min(Round(minutes / 60), 99), "H");
+  const std::string time = minutes < 100 ? NumberWithSuffix(Round(minutes), "M")
+                                         : NumberWithSuffix(std::min(Round(minutes / 60), 99), "H");
   return ((record.bleached_before_irradiation ? "B" : "A") + time).substr(0, kBleachTagLength);
 }
 

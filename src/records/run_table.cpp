@@ -9,7 +9,9 @@ RunEntry& RunTable::Append(const CurveRecord& record) {
   return Append(BuildRunEntry(record, bleaches_, greek_letters_));
 }
 
-RunEntry& RunTable::Append(const AliquotRecord& record) { return Append(BuildRunEntry(record, greek_letters_)); }
+RunEntry& RunTable::Append(const AliquotRecord& record) {
+  return Append(BuildRunEntry(record, greek_letters_));
+}
 
 RunEntry& RunTable::Append(RunEntry entry) {
   entry.subtracted_record_no = SubtractedCount() - (entry.is_background() ? 1 : 0);
@@ -54,7 +56,8 @@ void RunTable::RenumberSubtractedRecords() {
 }
 
 bool RunTable::HasTl() const {
-  return std::ranges::any_of(entries_, [](const RunEntry& entry) { return entry.categories.Has(RunCategory::kTl); });
+  return std::ranges::any_of(entries_,
+                             [](const RunEntry& entry) { return entry.categories.Has(RunCategory::kTl); });
 }
 
 bool RunTable::HasOsl() const { return std::ranges::any_of(entries_, &RunEntry::is_osl); }

@@ -20,7 +20,8 @@ int RoundToField(double value) { return std::clamp(Round(value), -kMaxInt16, kMa
 
 SelectionId SelectionIdOf(const CurveRecord& record) {
   if (record.run_kind() < kFirstOslRunKind) {
-    return {.temperature = record.last_point * record.point_spacing, .heating_rate = RoundToField(record.ramp_rate)};
+    return {.temperature = record.last_point * record.point_spacing,
+            .heating_rate = RoundToField(record.ramp_rate)};
   }
   return {.kind = record.run_kind(),
           .temperature = record.time_bases.sample_temperature,
@@ -40,7 +41,8 @@ bool SameSelectionId(const SelectionId& a, const SelectionId& b, unsigned fields
   const auto agree = [fields](SelectionField field, bool same) { return same || (fields & field) == 0; };
   if (!agree(kSameKind, a.kind == b.kind)) return false;
   if (a.is_osl() || b.is_osl()) {
-    return agree(kSameSampleTemperature, a.temperature == b.temperature) && agree(kSamePower, a.power == b.power) &&
+    return agree(kSameSampleTemperature, a.temperature == b.temperature) &&
+           agree(kSamePower, a.power == b.power) &&
            agree(kSameTimeBases, a.time_base_points == b.time_base_points) &&
            agree(kSameBackground, a.background == b.background);
   }

@@ -140,6 +140,14 @@ void ReportIoError(Console& console, platform::IoCode code, std::string_view rou
   console.machine().Sound(1000, 200ms);
 }
 
+void ShowNoPrinter(Console& console) {
+  if (console.machine().bitmap() != nullptr) return;
+  const Overlay overlay(console);
+  console.text().SetWindow({});
+  console.WriteAttrAt("  NO PRINTER, hit key or Click to continue  ", 25, 18, kReverse);
+  console.WaitClickOrKey();
+}
+
 bool CheckPrinted(Console& console) {
   const platform::IoCode code = console.printer().TakeStatus();
   if (!Failed(code)) return true;

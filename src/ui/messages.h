@@ -30,6 +30,9 @@ void ShowErrorText(Console& console, platform::IoCode code);
 /// Writes "I/O error <code> in <routine>" at the cursor and sounds the error tone. It does not wait.
 void ReportIoError(Console& console, platform::IoCode code, std::string_view routine);
 
+/// Says on row 25 that the printer is not ready, until a key or click. Over a plot it does nothing.
+void ShowNoPrinter(Console& console);
+
 /// Tells the operator when what was just printed did not arrive. Returns whether it did.
 bool CheckPrinted(Console& console);
 

@@ -45,7 +45,8 @@ void DescribeAdditive(AliquotEntry& entry) {
       entry.preheat_time = run.preheat_time;
       entry.preheat_temperature = run.preheat_temperature;
       entry.valid = true;
-    } else if (run.preheat_time != entry.preheat_time || run.preheat_temperature != entry.preheat_temperature) {
+    } else if (run.preheat_time != entry.preheat_time ||
+               run.preheat_temperature != entry.preheat_temperature) {
       entry.valid = false;
     }
   }
@@ -100,7 +101,9 @@ void AddAliquotRun(AliquotLists& lists, int record_number, const records::CurveR
   if (run.natural && run.valid) {
     // The run just before a dose point is not counted: it is the test dose of the cycle before.
     const auto counted_end = group.runs.end() - (group.runs.empty() ? 0 : 1);
-    NoteSignal(group, run.signal, static_cast<int>(std::ranges::count_if(group.runs.begin(), counted_end, &AliquotRun::natural)));
+    NoteSignal(
+        group, run.signal,
+        static_cast<int>(std::ranges::count_if(group.runs.begin(), counted_end, &AliquotRun::natural)));
   }
   group.runs.push_back(run);
 }

@@ -44,7 +44,9 @@ IoResult<Record> DataFileSet::ReadCompanion(int run, int counter) const {
   return RecordFormat<Record>::Decode(*bytes);
 }
 
-IoResult<CurveRecord> DataFileSet::ReadCurve(int run, int counter) const { return ReadMain<CurveRecord>(run, counter); }
+IoResult<CurveRecord> DataFileSet::ReadCurve(int run, int counter) const {
+  return ReadMain<CurveRecord>(run, counter);
+}
 
 IoResult<AliquotRecord> DataFileSet::ReadAliquot(int run, int counter) const {
   return ReadMain<AliquotRecord>(run, counter);
@@ -146,7 +148,9 @@ IoCode DataFileSet::Append(std::span<const Record> by_counter, Record& current) 
   return code;
 }
 
-IoCode DataFileSet::AppendRun(std::span<const CurveRecord> by_counter) { return Append(by_counter, current_curve_); }
+IoCode DataFileSet::AppendRun(std::span<const CurveRecord> by_counter) {
+  return Append(by_counter, current_curve_);
+}
 
 IoCode DataFileSet::AppendRun(std::span<const AliquotRecord> by_counter) {
   return Append(by_counter, current_aliquot_);

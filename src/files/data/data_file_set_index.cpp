@@ -75,8 +75,9 @@ void DataFileSet::NoteSubtracted(int run, const records::AliquotSubRecord& recor
 IoCode DataFileSet::RebuildAliquotTable() {
   AliquotLists lists;
   for (int run = 0; run < runs_.size(); ++run) {
-    const IoCode code = kind_ == DataKind::kCurves ? AddRead(lists, run, ReadCurve(run), ReadSubtracted(run))
-                                                   : AddRead(lists, run, ReadAliquot(run), ReadAliquotSub(run));
+    const IoCode code = kind_ == DataKind::kCurves
+                            ? AddRead(lists, run, ReadCurve(run), ReadSubtracted(run))
+                            : AddRead(lists, run, ReadAliquot(run), ReadAliquotSub(run));
     if (Failed(code)) return code;
   }
   aliquots_ = BuildAliquotTable(lists, kind_);

@@ -30,7 +30,8 @@ std::string GrainFileName(const std::string& path, int counter) {
 
 }  // namespace
 
-std::optional<FileFault> DataFileSet::OpenForAnalysis(const std::string& path, const DataFileOptions& options) {
+std::optional<FileFault> DataFileSet::OpenForAnalysis(const std::string& path,
+                                                      const DataFileOptions& options) {
   Begin(path, options);
   return Open(Purpose::kAnalysis);
 }
@@ -46,12 +47,15 @@ std::optional<FileFault> DataFileSet::Create(const std::string& path, const Data
   measuring_ = true;
   std::optional<FileFault> fault;
   for (CounterFiles& files : counters_) {
-    if (!fault) fault = FaultIf(FileStep::kCreate, files.main.Adopt(files_->CreateNew(files.main.path())), files.main);
+    if (!fault)
+      fault = FaultIf(FileStep::kCreate, files.main.Adopt(files_->CreateNew(files.main.path())), files.main);
     if (!fault) fault = FaultIf(FileStep::kCreate, files.main.Lock(), files.main);
   }
   // Only with every main file ours is it sure that no companion belongs to somebody's data.
   for (auto& [main, companion] : counters_) {
-    if (!fault) fault = FaultIf(FileStep::kCreateCompanion, companion.Adopt(files_->Create(companion.path())), companion);
+    if (!fault)
+      fault =
+          FaultIf(FileStep::kCreateCompanion, companion.Adopt(files_->Create(companion.path())), companion);
   }
   if (fault) {
     static_cast<void>(Destroy());
@@ -68,9 +72,10 @@ void DataFileSet::Begin(const std::string& path, const DataFileOptions& options)
   const bool curves = kind_ == DataKind::kCurves;
   for (int counter = 0; counter < options.counters; ++counter) {
     const std::string main = records::CounterFileName(path, counter);
-    counters_.push_back({RecordFile(main, curves ? records::CurveRecord::kSize : records::AliquotRecord::kSize),
-                         RecordFile(records::CompanionFileName(main, true),
-                                    curves ? records::SubtractedRecord::kSize : records::AliquotSubRecord::kSize)});
+    counters_.push_back(
+        {RecordFile(main, curves ? records::CurveRecord::kSize : records::AliquotRecord::kSize),
+         RecordFile(records::CompanionFileName(main, true),
+                    curves ? records::SubtractedRecord::kSize : records::AliquotSubRecord::kSize)});
   }
   path_ = counters_.front().main.path();
   companion_path_ = counters_.front().companion.path();
@@ -83,7 +88,8 @@ std::optional<FileFault> DataFileSet::Open(Purpose purpose) {
   for (CounterFiles& files : counters_) {
     if (!fault) fault = OpenMainFile(files.main, purpose);
   }
-  if (!fault) fault = kind_ == DataKind::kCurves ? Scan(purpose, current_curve_) : Scan(purpose, current_aliquot_);
+  if (!fault)
+    fault = kind_ == DataKind::kCurves ? Scan(purpose, current_curve_) : Scan(purpose, current_aliquot_);
   if (!fault) fault = OpenCompanions(purpose);
   if (!fault) fault = FaultIf(FileStep::kOpenCompanion, GetLengthsAndPeaks(), counters_.front().companion);
   if (fault) static_cast<void>(Close());
@@ -95,7 +101,8 @@ std::optional<FileFault> DataFileSet::OpenMainFile(RecordFile& file, Purpose pur
   const auto open = [&] { return file.Adopt(files_->Open(file.path(), Access::kReadWrite)); };
   IoCode code = open();
   if (!Failed(code)) code = file.Lock();
-  // An analysis rewrites the companion, so it keeps off a file that is being measured into. It holds no lock itself.
+  // An analysis rewrites the companion, so it keeps off a file that is being measured into. It holds no lock
+  // itself.
   if (!Failed(code) && purpose == Purpose::kAnalysis) code = open();
   return FaultIf(FileStep::kOpen, code, file);
 }
@@ -111,8 +118,10 @@ std::optional<FileFault> DataFileSet::Scan(Purpose purpose, Record& current) {
     if (!bytes) return FileFault{FileStep::kRead, bytes.code(), file.Name(), index};
     const Record record = RecordFormat<Record>::Decode(*bytes);
 
-    // Measuring goes on where a run number 0 comes again. Analysis cannot stop there: the grains of a disk share one.
-    const bool ends = record.run_number < 0 || (purpose == Purpose::kAdding && record.run_number == 0 && index > 0);
+    // Measuring goes on where a run number 0 comes again. Analysis cannot stop there: the grains of a disk
+    // share one.
+    const bool ends =
+        record.run_number < 0 || (purpose == Purpose::kAdding && record.run_number == 0 && index > 0);
     if (runs_.full()) {
       oversized_ = !ends;
       break;
@@ -166,7 +175,8 @@ std::optional<FileFault> DataFileSet::ReserveFor(CounterFiles& files, int count)
     static_cast<void>(files.main.CutAfter(next_record_));
     return FaultIf(FileStep::kReserve, code, files.main);
   }
-  return FaultIf(FileStep::kExtendCompanion, files.companion.Clear(runs_.SubtractedCount(), count), files.companion);
+  return FaultIf(FileStep::kExtendCompanion, files.companion.Clear(runs_.SubtractedCount(), count),
+                 files.companion);
 }
 
 std::vector<std::uint8_t> DataFileSet::PlaceHolder() const {
@@ -193,7 +203,8 @@ IoCode DataFileSet::EndAtLastRun() {
   IoCode status = IoCode::kOk;
   for (CounterFiles& files : counters_) {
     KeepFirstFailure(status, files.main.CutAfter(next_record_));
-    if (files.companion.is_open()) KeepFirstFailure(status, files.companion.CutAfter(runs_.SubtractedCount()));
+    if (files.companion.is_open())
+      KeepFirstFailure(status, files.companion.CutAfter(runs_.SubtractedCount()));
   }
   KeepFirstFailure(status, Sync());
   KeepFirstFailure(status, Close());

@@ -23,8 +23,8 @@ std::string EntryText(const DirectoryEntry& entry) {
   return fmt::format("{:15} {}{:5}", entry.name, date, entry.size / record_size);
 }
 
-ListedPage ShowListWindow(ui::Console& console, const std::string& title, const std::vector<DirectoryEntry>& entries,
-                          int first) {
+ListedPage ShowListWindow(ui::Console& console, const std::string& title,
+                          const std::vector<DirectoryEntry>& entries, int first) {
   ui::DrawFrame(console, kWindow, title);
   const int count = static_cast<int>(entries.size());
   const int end = std::min(first + ui::kListingPage, count);
@@ -55,16 +55,19 @@ bool DataFileKind(const platform::FileSystem& files, std::string_view path) {
   return first && records::DecodeCurveRecord(*first).regenerative;
 }
 
-ListedPage ListFiles(const Workspace& workspace, std::string_view directory, std::string_view mask, int first) {
+ListedPage ListFiles(const Workspace& workspace, std::string_view directory, std::string_view mask,
+                     int first) {
   std::vector<DirectoryEntry> entries = ui::MatchingFiles(workspace.files, directory, mask);
   if (entries.empty()) return ShowNothingFound(workspace.console, " Empty directory ");
   // Only curve files come in two kinds. Programs and calibrations serve every method.
   std::erase_if(entries, [&](const DirectoryEntry& entry) {
     return records::Contains(entry.name, ".DA") &&
-           DataFileKind(workspace.files, records::WithBackslash(directory) + entry.name) != workspace.mode.regenerative();
+           DataFileKind(workspace.files, records::WithBackslash(directory) + entry.name) !=
+               workspace.mode.regenerative();
   });
-  return ShowListWindow(workspace.console, fmt::format("{} FILES IN {:.55}", records::GetExtPart(mask), directory),
-                        entries, first);
+  return ShowListWindow(workspace.console,
+                        fmt::format("{} FILES IN {:.55}", records::GetExtPart(mask), directory), entries,
+                        first);
 }
 
 ListedPage ListSubdirectories(const Workspace& workspace, std::string_view directory, int first) {

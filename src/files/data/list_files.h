@@ -18,9 +18,10 @@ struct ListedPage {
   int next = 0;
 };
 
-/// Draws up to 32 of the files that fit `mask` (such as "*.DAT") and the mode in rows 7 to 24, from the `first`
-/// on. It does not wait.
-ListedPage ListFiles(const Workspace& workspace, std::string_view directory, std::string_view mask, int first = 0);
+/// Draws up to 32 of the files that fit `mask` (such as "*.DAT") and the mode in rows 7 to 24, from the
+/// `first` on. It does not wait.
+ListedPage ListFiles(const Workspace& workspace, std::string_view directory, std::string_view mask,
+                     int first = 0);
 
 ListedPage ListSubdirectories(const Workspace& workspace, std::string_view directory, int first = 0);
 

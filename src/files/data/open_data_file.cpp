@@ -27,7 +27,8 @@ bool IsBeingMeasured(const Workspace& workspace, const FileChoice& choice) {
 }
 
 void ShowMissingCompanion(ui::Console& console, const DataFileSet& data) {
-  const std::string name = data.kind() == DataKind::kAliquots ? ".SAB" : records::GetFilePart(data.companion_path());
+  const std::string name =
+      data.kind() == DataKind::kAliquots ? ".SAB" : records::GetFilePart(data.companion_path());
   console.Bell();
   console.WriteAt(data.has_companion() ? fmt::format("No {} data file, will make one.", name)
                                        : "Can't open .SUB file, transfer .DAT to new disk",
@@ -66,9 +67,10 @@ int ShowReserveCount(const Workspace& workspace, int batch_size) {
   const int count = std::min(
       HasCarousel(workspace.parameters.system_type) ? runs + batch_size : workspace.parameters.reserve_count,
       records::kMaxRuns);
-  ShowStatus(workspace.console, workspace.data.adding_to_file()
-                                    ? fmt::format("Adding: file has {} records. Reserving {} more", runs, count - runs)
-                                    : fmt::format("New file: reserving {} records", count));
+  ShowStatus(workspace.console,
+             workspace.data.adding_to_file()
+                 ? fmt::format("Adding: file has {} records. Reserving {} more", runs, count - runs)
+                 : fmt::format("New file: reserving {} records", count));
   return count;
 }
 
@@ -76,7 +78,8 @@ int ShowReserveCount(const Workspace& workspace, int batch_size) {
 bool PrepareTakeDataFile(const Workspace& workspace, FileChoice& choice, int batch_size, bool ask) {
   DataFileSet& data = workspace.data;
   const std::string path = choice.path();
-  const DataFileOptions options = OptionsOf(workspace, workspace.parameters.quadruple_detector_option ? kMaxCounters : 1);
+  const DataFileOptions options =
+      OptionsOf(workspace, workspace.parameters.quadruple_detector_option ? kMaxCounters : 1);
   std::optional<FileFault> fault;
   if (workspace.files.FileExists(path)) {
     if (ask && !AskAddToFile(workspace, choice)) return false;
@@ -95,7 +98,8 @@ bool PrepareTakeDataFile(const Workspace& workspace, FileChoice& choice, int bat
 bool OpenDataFile(const Workspace& workspace) {
   std::string& directory = workspace.parameters.data_directory;
   workspace.console.CursorOff();
-  while (const auto choice = SelectDataFile(workspace, {directory, ""}, workspace.parameters.quadruple_detector_option)) {
+  while (const auto choice =
+             SelectDataFile(workspace, {directory, ""}, workspace.parameters.quadruple_detector_option)) {
     directory = choice->directory;
     if (IsBeingMeasured(workspace, *choice)) {
       // Opening it anew would give up its lock and its other counters.
@@ -112,7 +116,8 @@ bool OpenDataFile(const Workspace& workspace) {
 
 bool OpenOtherDataFile(const Workspace& workspace, DataFileSet& other) {
   records::SystemParameters parameters = workspace.parameters;
-  return OpenDataFile({workspace.console, workspace.files, parameters, workspace.default_printer, other, workspace.mode});
+  return OpenDataFile(
+      {workspace.console, workspace.files, parameters, workspace.default_printer, other, workspace.mode});
 }
 
 bool OpenDataFileForMeasuring(const Workspace& workspace, const TakeDataFileRequest& request) {

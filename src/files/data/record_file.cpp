@@ -65,7 +65,9 @@ IoCode RecordFile::Fill(int first, int end, std::span<const std::uint8_t> bytes)
   return IoCode::kOk;
 }
 
-IoCode RecordFile::Clear(int first, int end) { return Fill(first, end, std::vector<std::uint8_t>(record_size_)); }
+IoCode RecordFile::Clear(int first, int end) {
+  return Fill(first, end, std::vector<std::uint8_t>(record_size_));
+}
 
 IoCode RecordFile::Copy(int from, int to) {
   const auto bytes = ReadOrZeros(from);

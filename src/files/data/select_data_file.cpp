@@ -95,8 +95,9 @@ class AddQuestion {
 
   void List(bool directories, int first) {
     directory_mode_ = directories;
-    page_ = directories ? ListSubdirectories(workspace_, choice_.directory, first)
-                        : ListFiles(workspace_, choice_.directory, MaskOf(workspace_.mode.data_kind(), false), first);
+    page_ = directories
+                ? ListSubdirectories(workspace_, choice_.directory, first)
+                : ListFiles(workspace_, choice_.directory, MaskOf(workspace_.mode.data_kind(), false), first);
     ui::ClearRect(console_, {kStatusCol, 1, 50, 4});
     std::string shown = choice_.directory;
     if (shown.size() >= 30) shown.replace(14, shown.size() - 26, "...");
@@ -135,7 +136,8 @@ class AddQuestion {
     for (;;) {
       const std::string typed = ReadField(43, 2);
       if (typed.empty()) return;
-      const std::string name = fmt::format("{}{}", typed.substr(0, typed.find('.')), DataExtension(workspace_.mode.data_kind()));
+      const std::string name =
+          fmt::format("{}{}", typed.substr(0, typed.find('.')), DataExtension(workspace_.mode.data_kind()));
       if (name.size() > records::kMaxFileNameLength) {
         ShowStatus(console_, kNameTooLong);
       } else if (!records::CheckNameCharacters(name)) {
@@ -160,7 +162,8 @@ std::optional<FileChoice> SelectDataFile(const Workspace& workspace, FileChoice 
   const AnalysisMode& mode = workspace.mode;
   const DataKind kind = mode.data_kind();
   const auto fits = [&](const std::string& path) {
-    return IsMainFile(path, kind) && (!mode.compute_active || DataFileKind(workspace.files, path) == mode.regenerative());
+    return IsMainFile(path, kind) &&
+           (!mode.compute_active || DataFileKind(workspace.files, path) == mode.regenerative());
   };
   for (;;) {
     workspace.console.ClearScreen();
@@ -178,6 +181,8 @@ std::optional<FileChoice> SelectDataFile(const Workspace& workspace, FileChoice 
   }
 }
 
-bool AskAddToFile(const Workspace& workspace, FileChoice& choice) { return AddQuestion(workspace, choice).Ask(); }
+bool AskAddToFile(const Workspace& workspace, FileChoice& choice) {
+  return AddQuestion(workspace, choice).Ask();
+}
 
 }  // namespace ostrabel::files

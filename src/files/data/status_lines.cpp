@@ -61,7 +61,8 @@ void ShowFileError(ui::Console& console, const FileFault& fault) {
   if (fault.InContents()) return ShowOpeningError(console, fault);
   ShowStatus(console, "", " Enter new name or select 'Escape'");
   // With a file's name the line outgrows the box, and spreads to the left.
-  const std::string text = fmt::format(" {} I/O error{:4} has occured. ", FailedStep(fault), Number(fault.code));
+  const std::string text =
+      fmt::format(" {} I/O error{:4} has occured. ", FailedStep(fault), Number(fault.code));
   const int overhang = std::max(static_cast<int>(text.size()) - kStatusWidth, 0);
   console.WriteAttrAt(text, kStatusRow, kStatusCol - overhang, ui::kReverse);
   RingAndWait(console);
@@ -73,7 +74,8 @@ void ShowOpeningError(ui::Console& console, const FileFault& fault) {
     case FileStep::kRead:
       return ShowRefusal(console, fmt::format("ERROR IN READING RECORD {:3} hit key or Click", fault.record));
     case FileStep::kCheckSpacing:
-      return ShowRefusal(console, fmt::format("WRONG SPACING: {}, NOT {}..click", fault.spacing, records::kPointSpacing));
+      return ShowRefusal(
+          console, fmt::format("WRONG SPACING: {}, NOT {}..click", fault.spacing, records::kPointSpacing));
     case FileStep::kOpenCompanion:
       return ShowRefusal(console, fmt::format("Unable to open {} file. I/O error{:4}",
                                               IsAliquotCompanion(fault) ? ".SAB" : fault.name, code));

@@ -20,8 +20,9 @@ std::string Title(const DataFileSet& data) { return "SYNOPSIS OF " + data.name()
 
 void PrintSynopsisHeader(ui::PrinterChannel& printer, const CurveRecord& first) {
   printer.PrintLine(fmt::format("{:2}C SPACING,{}{}{}{}{}{}", first.point_spacing,
-                                records::FormatFixed(first.beta.rate, 10, 2), first.beta.unit, first.beta.isotope,
-                                records::FormatFixed(first.alpha.rate, 12, 2), first.alpha.unit, first.alpha.isotope));
+                                records::FormatFixed(first.beta.rate, 10, 2), first.beta.unit,
+                                first.beta.isotope, records::FormatFixed(first.alpha.rate, 12, 2),
+                                first.alpha.unit, first.alpha.isotope));
   printer.PrintLine();
   printer.PrintLine("RUN DISK CURVE  RUN DESCRIPTION       IRRAD DATE        BLEACH TYPE        REMARK");
 }
@@ -29,7 +30,8 @@ void PrintSynopsisHeader(ui::PrinterChannel& printer, const CurveRecord& first) 
 std::string RunDescription(const CurveRecord& record, const RunEntry& entry) {
   if (!record.measurement) return "   Background";
   const bool dosed = entry.dose > 0;
-  const std::string dose = dosed ? FormatReal(entry.dose, records::RealFormat::kThreeDigits) : std::string(6, ' ');
+  const std::string dose =
+      dosed ? FormatReal(entry.dose, records::RealFormat::kThreeDigits) : std::string(6, ' ');
   if (!record.natural) return "    " + dose + "   ";
   return (dosed ? "    N+ " : "    N  ") + dose;
 }
@@ -55,8 +57,9 @@ std::string_view BleachText(const std::string& bleach_tag) {
 std::string SynopsisLine(int run, const CurveRecord& record, const RunEntry& entry) {
   return fmt::format("{:3}{:4}{:5}{}{}{}{}min{}({}) {}", run, record.disk, entry.subtracted_record_no,
                      RunDescription(record, entry), DoseUnitText(entry.dose_letter),
-                     records::FormatPackedDate(record.irradiation_date), records::FormatFixed(record.bleach_time, 8, 1),
-                     BleachText(entry.bleach_tag), record.bleach_filter, record.remark);
+                     records::FormatPackedDate(record.irradiation_date),
+                     records::FormatFixed(record.bleach_time, 8, 1), BleachText(entry.bleach_tag),
+                     record.bleach_filter, record.remark);
 }
 
 void PrintRuns(ui::Console& console, const DataFileSet& data) {
@@ -72,13 +75,16 @@ void PrintRuns(ui::Console& console, const DataFileSet& data) {
 
 void ShowSynopsisOfFile(const Workspace& workspace) {
   if (!workspace.mode.single_aliquot()) return ShowSynopsisList(workspace);
-  SelectDisks(workspace.console, workspace.data.aliquots(), {.title = Title(workspace.data), .mode = PickMode::kDisplay});
+  SelectDisks(workspace.console, workspace.data.aliquots(),
+              {.title = Title(workspace.data), .mode = PickMode::kDisplay});
 }
 
 void ShowSynopsisList(const Workspace& workspace) {
   const DataFileSet& data = workspace.data;
   SelectRuns(workspace.console, data.runs(),
-             {.title = Title(data), .mode = PickMode::kDisplay, .all_runs = true,
+             {.title = Title(data),
+              .mode = PickMode::kDisplay,
+              .all_runs = true,
               .note = data.oversized() ? "Only the first 400 runs of this file are used." : ""});
 }
 

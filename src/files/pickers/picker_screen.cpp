@@ -53,8 +53,8 @@ class PickerScreen {
       const int col = column * ColumnWidth() + 2;
       for (int row = 0; const auto place = list_.PlaceAt(column, row); ++row) {
         const ListItem& item = list_.item(*place);
-        console_.WriteAttrAt(records::PadRight(item.text, ColumnWidth() - 2).substr(0, kColumns - col), kFirstRow + row,
-                             col, list_.marks()[item.index] ? ui::kReverse : item.colour);
+        console_.WriteAttrAt(records::PadRight(item.text, ColumnWidth() - 2).substr(0, kColumns - col),
+                             kFirstRow + row, col, list_.marks()[item.index] ? ui::kReverse : item.colour);
       }
     }
     console_.WriteAt(contents_.note, kNoteRow, 3);
@@ -69,8 +69,8 @@ class PickerScreen {
   }
 
   void PickByMouse() {
-    console_.WriteAttrAt(fmt::format(" {:19}{:58}", "C(ontinue", interactive() ? "I(nitialize" : ""), kBarRow, 2,
-                         ui::kReverse);
+    console_.WriteAttrAt(fmt::format(" {:19}{:58}", "C(ontinue", interactive() ? "I(nitialize" : ""), kBarRow,
+                         2, ui::kReverse);
     console_.WriteAttrAt(fmt::format(" {:19}{:58}", "P(revious", "N(ext"), kBarRow + 1, 2, ui::kReverse);
     platform::Mouse& mouse = console_.mouse();
     const platform::MouseRange area = interactive() ? style_.mouse_area : kBarArea;
@@ -108,7 +108,8 @@ class PickerScreen {
     const platform::Mouse& mouse = console_.mouse();
     // A waiting click means that the button has been let go and pressed again.
     while (mouse.IsDown(MouseButton::kLeft) && !mouse.ClickWaiting()) {
-      if (const auto under = PlaceUnder(mouse.x(), mouse.y())) list_.ToggleCrossed(std::exchange(place, *under), *under);
+      if (const auto under = PlaceUnder(mouse.x(), mouse.y()))
+        list_.ToggleCrossed(std::exchange(place, *under), *under);
       DrawPage();
       console_.machine().Wait(platform::WakeOn::kInput);
     }
@@ -171,8 +172,8 @@ class PickerScreen {
 
 }  // namespace
 
-records::RunSelection RunPicker(ui::Console& console, const PickerStyle& style, const PickerContents& contents,
-                                MarkList list) {
+records::RunSelection RunPicker(ui::Console& console, const PickerStyle& style,
+                                const PickerContents& contents, MarkList list) {
   return PickerScreen(console, style, contents, std::move(list)).Run();
 }
 

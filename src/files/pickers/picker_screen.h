@@ -29,7 +29,7 @@ struct PickerContents {
 };
 
 /// By mouse when there is one, else by typed numbers. Returns the marks as the operator left them.
-records::RunSelection RunPicker(ui::Console& console, const PickerStyle& style, const PickerContents& contents,
-                                MarkList list);
+records::RunSelection RunPicker(ui::Console& console, const PickerStyle& style,
+                                const PickerContents& contents, MarkList list);
 
 }  // namespace ostrabel::files

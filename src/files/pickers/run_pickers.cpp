@@ -35,15 +35,18 @@ RunSelection Marks(int count, bool value) {
 
 std::string DiskText(const AliquotEntry& entry, DataKind kind) {
   if (kind == DataKind::kCurves) {
-    return fmt::format("{:3}  tst: {};  rgn: {}", entry.disk(), FormatListedDose(entry.group.dose), entry.dose_text);
+    return fmt::format("{:3}  tst: {};  rgn: {}", entry.disk(), FormatListedDose(entry.group.dose),
+                       entry.dose_text);
   }
   return fmt::format("{:3}  {:3}C/{:6}{} {}", entry.disk(), entry.preheat_temperature,
-                     records::NumberWithSuffix(entry.preheat_time, "s"), entry.valid ? 'v' : 'n', entry.dose_text);
+                     records::NumberWithSuffix(entry.preheat_time, "s"), entry.valid ? 'v' : 'n',
+                     entry.dose_text);
 }
 
 }  // namespace
 
-RunSelection SelectRuns(ui::Console& console, const records::RunTable& runs, const RunPickerOptions& options) {
+RunSelection SelectRuns(ui::Console& console, const records::RunTable& runs,
+                        const RunPickerOptions& options) {
   const RunSelection start = Marks(runs.size(), options.invert);
   PickerContents contents = {options.title, options.note, options.mode, start, {}};
   std::vector<ListItem> items;
@@ -54,7 +57,8 @@ RunSelection SelectRuns(ui::Console& console, const records::RunTable& runs, con
     items.push_back({run, run, fmt::format("{:3} {} {}", run, entry.run_type_text, entry.bleach_tag),
                      options.mode == PickMode::kDisplay ? GetRunColour(entry.selection.kind) : ui::kNormal});
   }
-  return start ^ RunPicker(console, kRunStyle, contents, MarkList(std::move(items), kRunStyle.columns, runs.size(), start));
+  return start ^ RunPicker(console, kRunStyle, contents,
+                           MarkList(std::move(items), kRunStyle.columns, runs.size(), start));
 }
 
 RunSelection SelectDisks(ui::Console& console, const AliquotTable& table, const DiskPickerOptions& options) {
@@ -69,7 +73,8 @@ RunSelection SelectDisks(ui::Console& console, const AliquotTable& table, const 
     contents.single_choices.push_back(table[index].disk());
     items.push_back({index, table[index].disk(), DiskText(table[index], table.kind)});
   }
-  return RunPicker(console, kDiskStyle, contents, MarkList(std::move(items), kDiskStyle.columns, table.size(), start));
+  return RunPicker(console, kDiskStyle, contents,
+                   MarkList(std::move(items), kDiskStyle.columns, table.size(), start));
 }
 
 int FirstMarked(const RunSelection& marks) {
