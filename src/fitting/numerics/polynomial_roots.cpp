@@ -1,0 +1,74 @@
+#include "fitting/numerics/polynomial_roots.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+namespace ostrabel::fitting {
+namespace {
+
+using Complex = std::complex<double>;
+
+constexpr int kMaxIterations = 100;
+constexpr double kRoundOff = 6e-8;
+constexpr double kRoughTolerance = 2e-6;
+
+// Moves z towards a root, until its step is within `tolerance` of its size or the value is lost in rounding.
+Complex LaguerreRoot(std::span<const Complex> coefficients, Complex z, double tolerance) {
+  const double degree = static_cast<double>(coefficients.size()) - 1;
+  for (int iteration = 0; iteration < kMaxIterations; ++iteration) {
+    Complex value;
+    Complex slope;
+    Complex half_curvature;
+    double magnitude = 0;
+    for (auto c = coefficients.rbegin(); c != coefficients.rend(); ++c) {
+      half_curvature = z * half_curvature + slope;
+      slope = z * slope + value;
+      value = z * value + *c;
+      magnitude = std::abs(value) + std::abs(z) * magnitude;
+    }
+    if (std::abs(value) <= kRoundOff * magnitude) break;
+
+    const Complex g = slope / value;
+    const Complex h = g * g - 2.0 * half_curvature / value;
+    const Complex spread = std::sqrt((degree - 1) * (degree * h - g * g));
+    const Complex denominator = std::abs(g + spread) < std::abs(g - spread) ? g - spread : g + spread;
+    // Where the polynomial is flat the formula gives no direction, and any step away will do.
+    const Complex step = denominator == 0.0 ? std::polar(1 + std::abs(z), 1.0) : degree / denominator;
+    const Complex next = z - step;
+    if (next == z || !std::isfinite(std::abs(next))) break;
+    z = next;
+    if (std::abs(step) <= tolerance * std::abs(z)) break;
+  }
+  return z;
+}
+
+// Divides by (z - root) in place; the quotient has one coefficient fewer.
+std::span<Complex> Deflate(std::span<Complex> coefficients, Complex root) {
+  Complex carry;
+  for (auto c = coefficients.rbegin(); c != coefficients.rend(); ++c) {
+    carry = root * carry + std::exchange(*c, carry);
+  }
+  return coefficients.first(coefficients.size() - 1);
+}
+
+}  // namespace
+
+ComplexList PolynomialRoots(std::span<const double> coefficients) {
+  ComplexList whole;
+  for (const double coefficient : coefficients) whole.push_back(coefficient);
+
+  ComplexList roots;
+  ComplexList storage = whole;
+  for (std::span<Complex> rest(storage); rest.size() > 1;) {
+    Complex root = LaguerreRoot(rest, 0, kRoughTolerance);
+    if (std::abs(root.imag()) <= 2 * kRoughTolerance * kRoughTolerance * std::abs(root.real())) root.imag(0);
+    rest = Deflate(rest, root);
+    // Deflation hands its errors on to the later roots, so each is polished on the whole polynomial.
+    roots.push_back(LaguerreRoot(whole, root, 0));
+  }
+  std::ranges::sort(roots, {}, [](Complex root) { return root.real(); });
+  return roots;
+}
+
+}  // namespace ostrabel::fitting

@@ -1,0 +1,108 @@
+#include "fitting/fit_cases.h"
+#include "fitting/numerics/gauss_jordan.h"
+#include "fitting/numerics/heap_index.h"
+#include "fitting/numerics/line_search.h"
+#include "fitting/numerics/polynomial_roots.h"
+#include "fitting/numerics/root_finding.h"
+#include "fitting/numerics/simplex.h"
+#include "fitting/numerics/special_functions.h"
+#include "fitting/numerics/svd.h"
+
+namespace ostrabel::fitting {
+namespace {
+
+TEST(SpecialFunctions, GammaFunctionsMatchTheirClosedForms) {
+  for (const double x : {0.5, 1.0, 2.0}) EXPECT_NEAR(LnGamma(x), std::lgamma(x), 1e-10);
+  for (const double x : {0.0, 0.3, 1.4, 2.5, 7.0, 30.0, 1e6}) {
+    EXPECT_NEAR(GammaQ(0.5, x), std::erfc(std::sqrt(x)), 1e-6) << x;
+    EXPECT_NEAR(GammaQ(3, x), std::exp(-x) * (1 + x + x * x / 2), 1e-6) << x;
+  }
+  EXPECT_EQ(ChiSquareProbability(5, 0), 0);
+}
+
+TEST(SpecialFunctions, SafeExpStaysFinite) {
+  EXPECT_DOUBLE_EQ(SafeExp(1e4), std::exp(400));
+  EXPECT_DOUBLE_EQ(SafeExp(-1e4), std::exp(-400));
+  EXPECT_DOUBLE_EQ(SafeExp(std::nan("")), std::exp(-400));
+}
+
+TEST(HeapIndex, ListsThePositionsByAscendingKey) {
+  const auto index = HeapIndex(Numbers{3, 1, 7, 2, -5, 4});
+  EXPECT_EQ(std::vector(index.begin(), index.end()), (std::vector{4, 1, 3, 0, 5, 2}));
+}
+
+TEST(Svd, GivesTheShortestSolutionWhenColumnsAreEmptyOrRepeated) {
+  const Numbers columns[] = {
+      {0, 0, 0, 0, 0}, {1, 1, 1, 1, 1}, {0, 1, 2, 3, 4}, {1, 1, 1, 1, 1}, {6, 8, 10, 12, 14}};
+  DesignMatrix system(5, 4);
+  for (int j = 0; j <= 4; ++j) std::ranges::copy(columns[j], system.column(j).begin());
+  const Svd svd = SvdDecompose(system);
+  EXPECT_TRUE(svd.converged);
+  EXPECT_THAT(SvdBackSubstitute(svd), testing::Pointwise(testing::DoubleNear(1e-12), Vector{0, 3, 2, 3}));
+  EXPECT_NEAR(SvdCovariance(svd)[2][2], 0.1, 1e-12);
+}
+
+TEST(GaussJordan, InvertsAMatrixThatNeedsPivotingAndRefusesASingularOne) {
+  const Matrix matrix{{{0, 2, 9}, {1, 0, 3}, {4, 7, 0}}};
+  const Matrix inverse = GaussJordan(matrix, 3).value();
+  for (int i = 0; i < 3; ++i) {
+    for (int j = 0; j < 3; ++j) {
+      double product = 0;
+      for (int k = 0; k < 3; ++k) product += matrix[i][k] * inverse[k][j];
+      EXPECT_NEAR(product, i == j ? 1 : 0, 1e-14);
+    }
+  }
+  EXPECT_FALSE(GaussJordan(Matrix{{{1, 2}, {2, 4}}}, 2));
+}
+
+TEST(PolynomialRoots, FindsRealAndComplexRootsInOrder) {
+  const ComplexList roots = PolynomialRoots(Numbers{8, 0, 0, 1});  // Flat where the search starts.
+  ASSERT_EQ(roots.size(), 3);
+  EXPECT_LT(std::abs(roots[0] + 2.0), 1e-6);
+  EXPECT_NEAR(roots[1].real(), 1, 1e-6);
+  EXPECT_NEAR(roots[1].imag() * roots[2].imag(), -3, 1e-5);
+}
+
+TEST(RootFinding, BracketsAZeroAndClosesInFasterThanBisection) {
+  int evaluations = 0;
+  const RealFunction f = [&](double x) {
+    ++evaluations;
+    return std::exp(x) - 20;
+  };
+  const Interval bracket = ExpandBracket(f, {0, 0}).value();
+  evaluations = 0;
+  EXPECT_NEAR(BrentRoot(f, bracket, 1e-12).value().x, std::log(20), 1e-12);
+  EXPECT_LT(evaluations, 15);
+  EXPECT_FALSE(BrentRoot(f, {0, 1}, 1e-4));
+  EXPECT_FALSE(ExpandBracket([](double x) { return 1 + x * x; }, {0, 1}));
+}
+
+TEST(RootFinding, AScanSeesAZeroThatFallsOnAStep) {
+  const auto brackets = ScanBrackets([](double x) { return x - 3; }, {0, 9}, 9);
+  ASSERT_FALSE(brackets.empty());
+  EXPECT_EQ(brackets.front().end, 3);
+}
+
+TEST(LineSearch, FindsAMinimumNearOrFarAndGivesUpOnAnEndlessSlope) {
+  for (const double minimum : {-40.0, 0.4, 2.0, 3000.0}) {
+    const RealFunction f = [minimum](double x) { return std::pow(std::abs(x - minimum), 1.5); };
+    EXPECT_THAT(BrentMinimize(f, BracketMinimum(f, 0, 1).value(), 1e-6).value().x, Near(minimum, 1e-5));
+  }
+  EXPECT_FALSE(BracketMinimum([](double x) { return -x; }, 0, 1));
+}
+
+TEST(Simplex, FindsAMinimumBesideAForbiddenRegion) {
+  const std::array<PlanePoint, 3> start{{{0, 3}, {1, 2}, {2, 3}}};
+  const PlanePoint best =
+      SimplexMinimize(
+          [](PlanePoint p) { return p.y <= 0 ? INFINITY : 1e-6 + Square(p.x - 7) + Square(p.y - 0.1); },
+          start)
+          .value();
+  EXPECT_NEAR(best.x, 7, 1e-3);
+  EXPECT_NEAR(best.y, 0.1, 1e-3);
+  EXPECT_TRUE(SimplexMinimize([](PlanePoint) { return 0.0; }, start));
+  EXPECT_FALSE(SimplexMinimize([](PlanePoint p) { return p.x > 2 ? std::nan("") : -p.x; }, start));
+}
+
+}  // namespace
+}  // namespace ostrabel::fitting
