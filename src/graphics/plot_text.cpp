@@ -34,7 +34,7 @@ void ShowGraphStatus(Plot& plot, std::string_view status) {
   const PlotLayout& layout = plot.layout();
   const Point at{layout.Chars(0.5), layout.TextHeights(2.5)};
   // The whole width of the panel: a status may be longer than a command bar is wide.
-  plot.Clear(at, {layout.Chars(16.5) - 1, at.y + layout.text_height - 1});
+  plot.Clear(at, {layout.Chars(16) + 1, at.y + layout.text_height - 1});
   plot.FullViewport().Text(at, status, plot.colours().text);
 }
 
