@@ -39,6 +39,14 @@ TEST(ErrorModels, EachGivesItsOwnDoseErrorAndGoodnessOfFit) {
   }
 }
 
+TEST(ErrorModels, RefitsThatNeverSettleGiveAWarningAndStillAnError) {
+  const Data erratic{{0, 10, 20, 30}, {100, 20, 70, 280}};
+  const FitResult result =
+      Solve(FitMethod::kAdditive, FunctionType::kLinear, {kRefittedError, 0.05}, erratic);
+  EXPECT_THAT(result, EndsWith(FitStatus::kConvergenceWarning));
+  EXPECT_GT(result.ed_error, 0);
+}
+
 TEST(ErrorModels, ReplicatesAreChainedWithinOnePerCent) {
   EXPECT_THAT(Weights({kFixedVariance, 1}, {{10.28, 10.5, 10, 10.18, 10.09}, {4, 8, 1, 2, 1}}),
               AllNear({0.5, 0.5, 0.5, 0.5, 0.125}, 1e-12));
