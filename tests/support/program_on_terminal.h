@@ -1,0 +1,42 @@
+// A program in a process of its own, on a pseudo-terminal of 80 x 25 cells.
+#pragma once
+
+#include <sys/types.h>
+
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "platform/files/descriptor.h"
+
+namespace ostrabel::test {
+
+class ProgramOnTerminal {
+ public:
+  /// The environment holds TERM and `settings`, and so no locale. `main` returns the exit code, or calls
+  /// exec.
+  ProgramOnTerminal(const std::map<std::string, std::string>& settings, const std::function<int()>& main);
+
+  /// False when the program ends, or falls silent, without having sent the text.
+  bool Await(std::string_view text);
+
+  void Type(char key) const;
+  void Send(int signal) const;
+  void HangUp() { terminal_ = platform::Descriptor(); }
+
+  /// The exit code, or the negative of the signal that killed it.
+  [[nodiscard]] int End();
+
+  [[nodiscard]] bool Echoes() const;
+
+ private:
+  /// Takes in more of the output; false when there is no more.
+  bool Listen();
+
+  pid_t child_;
+  platform::Descriptor terminal_;
+  std::string output_;
+};
+
+}  // namespace ostrabel::test
