@@ -4,6 +4,8 @@
 
 #include <algorithm>
 
+#include "analysis/age/age_computation.h"
+#include "analysis/age/constants_editor.h"
 #include "records/file_names.h"
 #include "records/system_type.h"
 #include "ui/file_picker.h"
@@ -20,6 +22,10 @@ void ChooseDataDirectory(Laboratory& lab) {
     directory = records::RelativePath(records::WithBackslash(lab.console.files().start_directory()), *choice);
   }
 }
+
+void UpdateAgeConstants(Laboratory& lab) { analysis::RunAgeConstantsEditor(lab.console); }
+
+void ComputeAges(Laboratory& lab) { analysis::RunAgeComputation(lab.console); }
 
 struct Item {
   char key = ui::kNoKey;
@@ -41,8 +47,8 @@ constexpr Item kItems[] = {
     {'D', "Data directory", ChooseDataDirectory},
     {},
     {'M', "Merge and/or edit files"},
-    {'U', "Update VESDRA constants"},
-    {'A', "Age calculation"},
+    {'U', "Update VESDRA constants", UpdateAgeConstants},
+    {'A', "Age calculation", ComputeAges},
     {kExerciserKey, "eXercise QX3 interface"},
     {'S', "Setup printer"},
     {kExitKey, "Exit program"},

@@ -22,11 +22,6 @@ std::optional<double> Conclude(Console& console, std::optional<double> number) {
   return number;
 }
 
-std::optional<double> ParseTyped(std::string text) {
-  std::ranges::replace(text, ',', '.');
-  return records::StrToReal(text);
-}
-
 /// A number prompt at the cursor, which it can take back to where the typing began.
 class CursorPrompt {
  public:
@@ -41,7 +36,7 @@ class CursorPrompt {
     console_.CursorOff();
     if (!typing) return std::nullopt;
 
-    const auto number = ParseTyped(typed_);
+    const auto number = ParseTypedNumber(typed_);
     if (!number) Refuse();
     return Conclude(console_, number);
   }
@@ -68,18 +63,10 @@ class CursorPrompt {
   bool ReadKeys() {
     char key = console_.GetKey();
     while (key == '\0' || key == kBackspace || key == ' ') key = console_.GetKey();
-    if (std::string_view("+-.,0123456789").find(key) == std::string_view::npos) return false;
+    if (!StartsNumber(key)) return false;
 
     Blank(echo_width_);
-    for (; key != kEnter; key = console_.GetKey()) {
-      if (key == kBackspace && !typed_.empty()) {
-        typed_.pop_back();
-        console_.Write("\b \b");
-      } else if (key >= ' ' && key <= 'Z' && typed_.size() < kLongestNumber) {
-        typed_ += key == ',' ? '.' : key;
-        console_.Write({&typed_.back(), 1});
-      }
-    }
+    typed_ = EchoNumberKeys(console_, kEnter);
     return true;
   }
 
@@ -92,6 +79,27 @@ class CursorPrompt {
 
 }  // namespace
 
+bool StartsNumber(char key) { return records::IsDigit(key) || records::Contains("+-.,", key); }
+
+std::string EchoNumberKeys(Console& console, char end_key) {
+  std::string typed;
+  for (char key = console.LastKey(); key != end_key; key = console.GetKey()) {
+    if (key == kBackspace && !typed.empty()) {
+      typed.pop_back();
+      console.Write("\b \b");
+    } else if (key >= ' ' && key <= 'Z' && typed.size() < kLongestNumber) {
+      typed += key == ',' ? '.' : key;
+      console.Write({&typed.back(), 1});
+    }
+  }
+  return typed;
+}
+
+std::optional<double> ParseTypedNumber(std::string text) {
+  std::ranges::replace(text, ',', '.');
+  return records::StrToReal(text);
+}
+
 std::optional<double> InputReal(Console& console, int row, int col, int width, int decimals,
                                 std::optional<double> current) {
   const std::string shown = current ? records::FormatFixed(*current, 0, decimals) : "";
@@ -101,7 +109,7 @@ std::optional<double> InputReal(Console& console, int row, int col, int width, i
     return std::nullopt;
   }
   // A field that was left as it was keeps the digits that it had no room to show.
-  return Conclude(console, text == shown ? current : ParseTyped(text));
+  return Conclude(console, text == shown ? current : ParseTypedNumber(text));
 }
 
 std::optional<int> InputInteger(Console& console, int row, int col, int width, std::optional<int> current) {

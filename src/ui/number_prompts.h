@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "ui/console.h"
 
@@ -30,5 +31,12 @@ std::optional<double> ReadReal(Console& console, Entry entry, int echo_width = 0
 
 /// The same, rounded to even. It asks again for a number beyond +-32767.
 std::optional<int> ReadInteger(Console& console, Entry entry);
+
+// The pieces of a keyed entry, for forms that have their own rules for it.
+
+[[nodiscard]] bool StartsNumber(char key);
+/// Echoes LastKey and the keys after it at the cursor, up to `end_key`. Returns their text.
+std::string EchoNumberKeys(Console& console, char end_key);
+[[nodiscard]] std::optional<double> ParseTypedNumber(std::string text);
 
 }  // namespace ostrabel::ui

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 #include <vector>
 
 namespace ostrabel::starter_lab {
@@ -10,5 +11,8 @@ using Bytes = std::vector<std::uint8_t>;
 
 /// One profile for a QX50 with a QX2 light source.
 [[nodiscard]] Bytes StarterParameterFile();
+
+/// The labels of the age form, with dose-rate constants that a laboratory must confirm.
+[[nodiscard]] Bytes StarterLabelFile(std::string_view labels_text);
 
 }  // namespace ostrabel::starter_lab

@@ -21,6 +21,11 @@ void WriteFile(const fs::path& path, const Bytes& bytes) {
   file.close();
 }
 
+std::string ReadFile(const fs::path& path) {
+  std::ifstream file(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(file), {}};
+}
+
 void MakeLab(const fs::path& sources, const fs::path& lab, std::span<char*> plain_files) {
   for (const char* directory : {"CALIBDAT", "DATA", "PROGRAMS"}) fs::create_directories(lab / directory);
   for (const char* name : plain_files) {
@@ -28,6 +33,7 @@ void MakeLab(const fs::path& sources, const fs::path& lab, std::span<char*> plai
     fs::copy_file(sources / name, lab / name, fs::copy_options::overwrite_existing);
   }
   WriteFile(lab / "TLINFO.DTA", StarterParameterFile());
+  WriteFile(lab / "VESDRA.LBL", StarterLabelFile(ReadFile(sources / "Labels.txt")));
 }
 
 }  // namespace
