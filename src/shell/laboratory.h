@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 
+#include "files/data/data_file_set.h"
 #include "files/data/data_kind.h"
 #include "files/parameters/parameter_context.h"
 #include "files/parameters/parameter_store.h"
@@ -22,6 +23,9 @@ struct Laboratory {
 
   [[nodiscard]] records::SystemParameters& parameters() { return store.parameters(); }
 
+  /// For the parameter screens, from whichever menu they are opened.
+  [[nodiscard]] files::ParameterContext ParameterSetup();
+
   /// "14-Mar-26".
   [[nodiscard]] std::string TodayString() const;
 
@@ -29,6 +33,7 @@ struct Laboratory {
   ui::Console console;
   graphics::Graphics graphics{console};
   files::ParameterStore store;
+  files::DataFileSet data{console.files()};
   files::AnalysisMode mode;
   /// Where the last script was picked.
   std::string script_directory = "PROGRAMS\\";

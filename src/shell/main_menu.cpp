@@ -6,6 +6,8 @@
 
 #include "analysis/age/age_computation.h"
 #include "analysis/age/constants_editor.h"
+#include "files/parameters/parameter_editor.h"
+#include "files/parameters/printer_setup.h"
 #include "records/file_names.h"
 #include "records/system_type.h"
 #include "ui/file_picker.h"
@@ -27,6 +29,10 @@ void UpdateAgeConstants(Laboratory& lab) { analysis::RunAgeConstantsEditor(lab.c
 
 void ComputeAges(Laboratory& lab) { analysis::RunAgeComputation(lab.console); }
 
+void EditParameters(Laboratory& lab) { files::EditParameters(lab.ParameterSetup()); }
+
+void SetupPrinters(Laboratory& lab) { files::SetupPrinters(lab.ParameterSetup()); }
+
 struct Item {
   char key = ui::kNoKey;
   const char* text = "";
@@ -43,14 +49,14 @@ constexpr Item kItems[] = {
     {'R', "Read & execute script"},
     {'C', "Compute"},
     {},
-    {'P', "Parameter file update/change"},
+    {'P', "Parameter file update/change", EditParameters},
     {'D', "Data directory", ChooseDataDirectory},
     {},
     {'M', "Merge and/or edit files"},
     {'U', "Update VESDRA constants", UpdateAgeConstants},
     {'A', "Age calculation", ComputeAges},
     {kExerciserKey, "eXercise QX3 interface"},
-    {'S', "Setup printer"},
+    {'S', "Setup printer", SetupPrinters},
     {kExitKey, "Exit program"},
 };
 

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include "graphics/setup/graphics_choice.h"
+#include "records/sources.h"
 #include "records/version.h"
 #include "ui/frames.h"
 
@@ -19,6 +20,8 @@ void LoadParameters(Laboratory& lab) {
     lab.console.machine().LeaveMessage(message);
     throw platform::ProgramStop::Halt(kNoParametersExitCode);
   }
+  const records::PackedDate today = records::PackDate(lab.console.clock().Calendar().date);
+  lab.data.current_curve() = records::NewCurveRecord(lab.parameters(), today);
   lab.mode.osl_data = lab.parameters().osl_data_mode;
 }
 

@@ -53,7 +53,9 @@ std::vector<Field> AdvancedFields(ui::Console& console, SystemParameters& p) {
       with_lamp(LampTime(console, 'M', 14, "M(ax OSL lamp on when not used", p.lamp_max_idle_time, 0)),
       YesNo('G', "G(litch removal", p.glitch_removal),
       YesNo('Q', "Q(uadruple detector option", p.quadruple_detector_option),
-      p.system_type == records::SystemType::kQX80 ? YesNo('N', "eN(able short data mode", p.short_data_enabled) : Field{},
+      p.system_type == records::SystemType::kQX80
+          ? YesNo('N', "eN(able short data mode", p.short_data_enabled)
+          : Field{},
       YesNo('H', "H(as single grain scanner", p.has_scanner),
       GrainThreshold(console, p),
       {},

@@ -22,14 +22,17 @@ constexpr int kLongestNormPreheat = 300;
 
 Field IrradiatorField(records::IrradiatorType& type) {
   const int number = static_cast<int>(type);
-  return {'I',
-          "Irradiator type: " + ChoiceName(number, {"external", "internal, no elevator", "internal, two position",
-                                                    "int, xfer-no elevator", "int, xfer-two position"}),
-          [&type, number] { type = records::IrradiatorType{std::max(number + 1, 0) % kIrradiatorTypeCount}; }};
+  return {
+      'I',
+      "Irradiator type: " + ChoiceName(number, {"external", "internal, no elevator", "internal, two position",
+                                                "int, xfer-no elevator", "int, xfer-two position"}),
+      [&type, number] { type = records::IrradiatorType{std::max(number + 1, 0) % kIrradiatorTypeCount}; }};
 }
 
-Field BetaRateField(ui::Console& console, const SystemParameters& p, int row, std::string_view position, double& rate) {
-  return {position.front(), fmt::format("{:4}BETA doserate={:7.3f}{}{:>7}", position, rate, p.beta_unit, p.beta_isotope),
+Field BetaRateField(ui::Console& console, const SystemParameters& p, int row, std::string_view position,
+                    double& rate) {
+  return {position.front(),
+          fmt::format("{:4}BETA doserate={:7.3f}{}{:>7}", position, rate, p.beta_unit, p.beta_isotope),
           [&console, row, &rate] {
             TypeOver(console, row, 42, 7);
             rate = TypedReal(console).value_or(rate);
@@ -84,7 +87,8 @@ std::vector<Field> AutomatedFields(ui::Console& console, ParameterStore& store) 
          TypeOver(console, 18, 48, 4);
          p.norm_exposure_time = TypedInteger(console).value_or(p.norm_exposure_time);
        }},
-      {'P', fmt::format("Preheat (norm) at{:4}C for{:5} sec", p.norm_preheat_temperature, p.norm_preheat_time),
+      {'P',
+       fmt::format("Preheat (norm) at{:4}C for{:5} sec", p.norm_preheat_temperature, p.norm_preheat_time),
        [&] { EnterNormPreheat(console, p); }},
       {'K', fmt::format("Kind of preheat: {}", p.preheat_kind == 'W' ? "with cooling" : "stage and continue"),
        [&] { p.preheat_kind = p.preheat_kind == 'W' ? 'S' : 'W'; }},

@@ -6,7 +6,8 @@
 
 namespace ostrabel::files {
 
-/// Leads on to the advanced parameters and the system configuration, and ends when the system type is changed.
+/// Leads on to the advanced parameters and the system configuration, and ends when the system type is
+/// changed.
 void AutomatedParameters(ui::Console& console, ParameterStore& store);
 
 }  // namespace ostrabel::files

@@ -9,8 +9,10 @@
 namespace ostrabel::files {
 
 char ChooseField(ui::Console& console, const FieldPlace& place, const std::vector<Field>& fields) {
-  ui::Menu menu = {.col = place.col, .row = place.row, .space_key = place.space_key, .mouse_row = place.mouse_row};
-  for (const Field& field : fields) menu.items.push_back({field.key, field.line.substr(0, platform::kColumns - place.col)});
+  ui::Menu menu = {
+      .col = place.col, .row = place.row, .space_key = place.space_key, .mouse_row = place.mouse_row};
+  for (const Field& field : fields)
+    menu.items.push_back({field.key, field.line.substr(0, platform::kColumns - place.col)});
   console.CursorOff();
   const char key = ui::RunMenu(console, menu);
   console.SetLastKey(key);

@@ -18,8 +18,6 @@ struct ParameterContext {
   std::function<bool()> data_file_open = [] { return false; };
   /// The system type, the quadruple detector option or the scanner changed: the link must be set up again.
   std::function<void()> configuration_changed = [] {};
-  /// The default printer is another, or takes its plots in another way.
-  std::function<void()> printer_changed = [] {};
 };
 
 }  // namespace ostrabel::files

@@ -32,7 +32,8 @@ std::function<void()> Asking(ui::Console& console, std::string_view question, st
   };
 }
 
-std::function<void()> AskingWithin(ui::Console& console, std::string_view question, int& value, int low, int high) {
+std::function<void()> AskingWithin(ui::Console& console, std::string_view question, int& value, int low,
+                                   int high) {
   return Asking(console, question, [&console, &value, low, high] {
     if (const auto typed = TypedInteger(console)) value = std::clamp(*typed, low, high);
   });
@@ -76,7 +77,9 @@ void SwitchDeadTimeCorrection(ui::Console& console, SystemParameters& p) {
 }
 
 std::string LimitsLine(const SystemParameters& p) {
-  const auto in_use = [](const records::RoiTable& table) { return std::ranges::count_if(table, &records::Roi::in_use); };
+  const auto in_use = [](const records::RoiTable& table) {
+    return std::ranges::count_if(table, &records::Roi::in_use);
+  };
   return fmt::format("Limits for integrals: {:3} to {:3}C, {} TL ROIs, {} OSL ROIs", p.tl_integral_low,
                      p.tl_integral_high, in_use(p.osl_block.tl_roi_table), in_use(p.osl_block.osl_roi_table));
 }
@@ -94,7 +97,8 @@ std::vector<Field> MainFields(const ParameterContext& context) {
       SourceField(context, 'G'),
       {'I', "Irrad date: " + records::FormatPackedDate(irradiated),
        [&] { irradiated = PromptArea(console).EnterParameterDate("Irradiation", PromptArea::kUsualRow); }},
-      {'M', "Mode of ramp: " + ChoiceName(static_cast<int>(p.ramp_mode), {"REPEAT", "SINGLE", "EXTERNAL SINGLE"}),
+      {'M',
+       "Mode of ramp: " + ChoiceName(static_cast<int>(p.ramp_mode), {"REPEAT", "SINGLE", "EXTERNAL SINGLE"}),
        Asking(console, "Rampmode= A:Repeat,B:Single,C:Ext ?=",
               [&] { p.ramp_mode = records::RampMode{TypedChoice(console, "ABC")}; })},
       {'R', fmt::format("Ramprate: {:3} C/sec", p.ramp_rate),
@@ -102,7 +106,8 @@ std::vector<Field> MainFields(const ParameterContext& context) {
       {'S', fmt::format("Scale: {:10.4f}", p.display_scale),
        Asking(console, "Display scale default ?= ",
               [&] { p.display_scale = TypedReal(console).value_or(p.display_scale); })},
-      {'D', "Default DIRECTORY name: " + p.data_directory, [&] { EnterDataDirectory(console, p.data_directory); }},
+      {'D', "Default DIRECTORY name: " + p.data_directory,
+       [&] { EnterDataDirectory(console, p.data_directory); }},
       {'L', LimitsLine(p), [&] { EditIntegrationLimits(console, p); }},
       Switch('W', "Will BLEACH samples: ", p.will_bleach),
       {'N', fmt::format("Number of rec to reserve in opening new file:{:3}", p.reserve_count),
@@ -110,16 +115,16 @@ std::vector<Field> MainFields(const ParameterContext& context) {
                     records::kMaxReserveCount)},
       Switch('C', "Correct for source decay: ", p.decay_correction),
       {'F',
-       fmt::format("Figure in DEADTIME correction: {}  Pulsewidth:{:5.0f} nsec", p.dead_time_correction ? "YES" : "NO ",
-                   p.dead_time_pulse_width),
+       fmt::format("Figure in DEADTIME correction: {}  Pulsewidth:{:5.0f} nsec",
+                   p.dead_time_correction ? "YES" : "NO ", p.dead_time_pulse_width),
        [&] { SwitchDeadTimeCorrection(console, p); }},
       Switch('H', "Has IBM charset for printer: ", p.printer_ibm_charset),
       {'P', fmt::format("Port I/O address for interface:{:4}", p.interface_address),
        Asking(console, "I/O address for interface (must not conflict with other cards) ?= ",
               [&] { p.interface_address = TypedInteger(console).value_or(p.interface_address); })},
       {'T',
-       "Type of Curve filter: " +
-           ChoiceName(static_cast<int>(p.curve_filter), {"none", "3 pt boxcar", "3 pt gaussian", "5 pt gaussian"}),
+       "Type of Curve filter: " + ChoiceName(static_cast<int>(p.curve_filter),
+                                             {"none", "3 pt boxcar", "3 pt gaussian", "5 pt gaussian"}),
        Asking(console, "Filter choice: 0:none  1:3pt boxcar  2:3pt gaussian  3:5pt gaussian",
               [&] {
                 AskAt(console, 20, 16, "?= ");
@@ -134,7 +139,8 @@ void DrawBackdrop(ui::Console& console, const ParameterStore& store) {
   const std::string& name = store.parameters().profile_name;
   const bool unnamed = store.current_profile() == 0 && name.empty();
   console.NormalVideo();
-  ui::DrawFrame(console, {}, fmt::format(" CHANGE PARAMETERS FOR : {} ", unnamed ? "Ostrabel main INFO" : name));
+  ui::DrawFrame(console, {},
+                fmt::format(" CHANGE PARAMETERS FOR : {} ", unnamed ? "Ostrabel main INFO" : name));
   console.WriteAt("First character to change ", 3, 6);
 }
 
@@ -148,7 +154,6 @@ auto LinkSettings(const SystemParameters& p) {
 void EditParameters(const ParameterContext& context) {
   ui::Console& console = context.console;
   const auto link_before = LinkSettings(context.store.parameters());
-  const records::PrinterRecord printer_before = context.store.default_printer();
 
   // Leaving the profile menu leaves the editor too.
   for (char key = ui::kNoKey; key != 'E' && key != 'U';) {
@@ -157,7 +162,6 @@ void EditParameters(const ParameterContext& context) {
   }
 
   if (LinkSettings(context.store.parameters()) != link_before) context.configuration_changed();
-  if (context.store.default_printer() != printer_before) context.printer_changed();
   console.SetLastKey('E');
 }
 

@@ -23,8 +23,10 @@ std::string_view ItemKeys(const PickList& list) { return kPickListKeys.substr(0,
 
 void ShowItems(ui::Console& console, const PickList& list, bool with_keys) {
   for (int i = 0; i < list.count(); ++i) {
-    const std::string item = list.holds_texts() ? records::FitText(list.texts[i], 11) : FormatPickValue(list.numbers[i]);
-    console.WriteAt(with_keys ? fmt::format("{} {}", kPickListKeys[i], item) : item, list.row + 1 + i, list.col);
+    const std::string item =
+        list.holds_texts() ? records::FitText(list.texts[i], 11) : FormatPickValue(list.numbers[i]);
+    console.WriteAt(with_keys ? fmt::format("{} {}", kPickListKeys[i], item) : item, list.row + 1 + i,
+                    list.col);
   }
 }
 
@@ -113,6 +115,8 @@ std::optional<int> EditPickList(ui::Console& console, PickList& list) {
   return static_cast<int>(kPickListKeys.find(key));
 }
 
-void UpdatePickLists(ui::Console& console, ParameterStore& store) { ui::ShowErrorText(console, store.SavePickLists()); }
+void UpdatePickLists(ui::Console& console, ParameterStore& store) {
+  ui::ShowErrorText(console, store.SavePickLists());
+}
 
 }  // namespace ostrabel::files

@@ -17,9 +17,11 @@ using records::PrinterType;
 constexpr ui::Rect kArea = {1, 19, platform::kColumns, 7};
 constexpr int kTextCol = 3;
 
-void StartStep(ui::Console& console, const PrinterRecord& printer, std::string_view subject, std::string_view advice) {
+void StartStep(ui::Console& console, const PrinterRecord& printer, std::string_view subject,
+               std::string_view advice) {
   ui::ClearRect(console, kArea);
-  console.WriteAttrAt(fmt::format(" Edit {} ", printer.name.empty() ? "new printer" : printer.name), 19, 2, ui::kReverse);
+  console.WriteAttrAt(fmt::format(" Edit {} ", printer.name.empty() ? "new printer" : printer.name), 19, 2,
+                      ui::kReverse);
   console.WriteAt(subject, 20, kTextCol);
   console.WriteAt(advice, 21, kTextCol);
 }
@@ -34,7 +36,8 @@ void EnterName(ui::Console& console, PrinterRecord& printer) {
   if (!name.empty()) printer.name = name.substr(0, PrinterRecord::kMaxNameLength);
 }
 
-void EnterCommand(ui::Console& console, const PrinterRecord& printer, std::string_view kind, std::string& command) {
+void EnterCommand(ui::Console& console, const PrinterRecord& printer, std::string_view kind,
+                  std::string& command) {
   StartStep(console, printer, fmt::format("{} print command hex string:", kind),
             command.empty() ? "Enter new string below (edit existing printer to see examples)"
                             : "Enter new string below or hit <Enter> to accept old one");
@@ -69,7 +72,9 @@ void ChooseGraphics(ui::Console& console, PrinterRecord& printer) {
     printer.printer_type = PrinterType::kScreenDump;
     printer.graphics_mode = records::kScreenDumpMode;
   };
-  const auto direct = [&] { SelectPrinterMode(console, printer, AskPrinterType(console, printer.printer_type)); };
+  const auto direct = [&] {
+    SelectPrinterMode(console, printer, AskPrinterType(console, printer.printer_type));
+  };
   ChooseField(console, {kTextCol, 20, 'D'},
               {{'D', "Press D for screen dumps", dump}, {'G', "   or G for hi-res graphic", direct}});
 }

@@ -31,13 +31,17 @@ struct Column {
   std::vector<std::string_view> choices;  // an empty one is not offered
 
   [[nodiscard]] int size() const { return static_cast<int>(choices.size()); }
-  [[nodiscard]] bool Offers(int choice) const { return choice >= 0 && choice < size() && !choices[choice].empty(); }
+  [[nodiscard]] bool Offers(int choice) const {
+    return choice >= 0 && choice < size() && !choices[choice].empty();
+  }
 };
 
 using Columns = std::array<Column, kColumnCount>;
 using Choices = std::array<int, kColumnCount>;
 
-bool TakesSheets(PrinterType type) { return type >= PrinterType::kLaserJet && type <= PrinterType::kDeskJet500C; }
+bool TakesSheets(PrinterType type) {
+  return type >= PrinterType::kLaserJet && type <= PrinterType::kDeskJet500C;
+}
 
 std::vector<std::string_view> ResolutionsOf(PrinterType type) {
   if (TakesSheets(type)) return {"   75 dpi", "  100 dpi", "  150 dpi", "  300 dpi"};
@@ -60,7 +64,8 @@ Columns ColumnsOf(PrinterType type) {
 // The mode counts through the resolutions on the first paper, then through those on the second.
 Choices ChoicesOf(const PrinterRecord& printer, int resolutions) {
   const int low_bits = printer.graphics_mode % records::kLandscapeMode;
-  Choices choices = {low_bits % resolutions, low_bits / resolutions, printer.graphics_mode / records::kLandscapeMode};
+  Choices choices = {low_bits % resolutions, low_bits / resolutions,
+                     printer.graphics_mode / records::kLandscapeMode};
   if (choices[kPaper] > 1 || choices[kOrientation] > 1) choices = {};
   if (printer.printer_type == PrinterType::kLaserJetA4 ||
       (printer.printer_type == PrinterType::kDeskJet500C && choices[kPaper] == 1)) {
@@ -77,7 +82,8 @@ void Apply(const Choices& choices, int resolutions, PrinterRecord& printer) {
     printer.printer_type = paper == kA4 ? PrinterType::kLaserJetA4 : PrinterType::kLaserJet;
     paper = paper == kLegal ? 1 : 0;
   }
-  printer.graphics_mode = choices[kResolution] + resolutions * paper + records::kLandscapeMode * choices[kOrientation];
+  printer.graphics_mode =
+      choices[kResolution] + resolutions * paper + records::kLandscapeMode * choices[kOrientation];
 }
 
 class ModeDialog {
@@ -106,8 +112,10 @@ class ModeDialog {
     ui::DrawFrame(console_, kFrame, "Select mode");
     for (int c = 0; c < kColumnCount; ++c) {
       const Column& column = columns_[c];
-      console_.WriteAttrAt(column.heading, kHeadingRow, column.heading_col, c == active_ ? ui::kReverse : ui::kNormal);
-      for (int i = 0; i < column.size(); ++i) console_.WriteAt(column.choices[i], kFirstChoiceRow + i, column.col);
+      console_.WriteAttrAt(column.heading, kHeadingRow, column.heading_col,
+                           c == active_ ? ui::kReverse : ui::kNormal);
+      for (int i = 0; i < column.size(); ++i)
+        console_.WriteAt(column.choices[i], kFirstChoiceRow + i, column.col);
       console_.WriteAt("x", kFirstChoiceRow + choices_[c], column.col);
     }
     console_.WriteAt("A(ccept ", kButtonRow, kAcceptCol);
@@ -156,7 +164,8 @@ class ModeDialog {
 }  // namespace
 
 void SelectPrinterMode(ui::Console& console, PrinterRecord& printer, PrinterType type) {
-  const bool same_family = type == printer.printer_type || (TakesSheets(type) && TakesSheets(printer.printer_type));
+  const bool same_family =
+      type == printer.printer_type || (TakesSheets(type) && TakesSheets(printer.printer_type));
   printer.printer_type = type;
   const Columns columns = ColumnsOf(type);
   const int resolutions = columns[kResolution].size();

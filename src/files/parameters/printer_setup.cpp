@@ -82,11 +82,10 @@ char ChoosePrinterCommand(ui::Console& console, ParameterStore& store) {
 void SetupPrinters(const ParameterContext& context) {
   ui::Console& console = context.console;
   ParameterStore& store = context.store;
-  const records::PrinterRecord default_before = store.default_printer();
 
   // A file that names another default printer is not the one that was loaded, and must not be written over.
   const auto stored = store.StoredProfile();
-  if (!stored || stored->printer_table[0].name != default_before.name) {
+  if (!stored || stored->printer_table[0].name != store.default_printer().name) {
     DrawBackdrop(console, store);
     ShowFileTrouble(console);
     return;
@@ -94,7 +93,6 @@ void SetupPrinters(const ParameterContext& context) {
 
   while (ChoosePrinterCommand(console, store) != 'Q') records::CompactPrinterTable(store.printer_table());
   platform::Require(store.SavePrinterTable());
-  if (store.default_printer() != default_before) context.printer_changed();
 }
 
 }  // namespace ostrabel::files

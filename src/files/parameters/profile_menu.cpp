@@ -21,7 +21,8 @@ void ShowProfileMessage(ui::Console& console, std::string_view message, IoCode c
   const ui::Overlay overlay(console);
   console.Bell();
   console.WriteAttrAt(message, 24, 10, ui::kReverse);
-  if (Failed(code)) console.WriteAt(fmt::format("I/O error{:4} has occured. Press any key...", Number(code)), 25, 10);
+  if (Failed(code))
+    console.WriteAt(fmt::format("I/O error{:4} has occured. Press any key...", Number(code)), 25, 10);
   console.WaitKey();
 }
 
@@ -51,7 +52,8 @@ void SelectProfile(const ParameterContext& context, int profile) {
 
 void RenameProfile(const ParameterContext& context) {
   const int row = AskBelowMenu(context, "Enter new name");
-  std::optional<std::string> name = ui::EditLine(context.console, row, kTextCol, records::kMaxProfileNameLength, "");
+  std::optional<std::string> name =
+      ui::EditLine(context.console, row, kTextCol, records::kMaxProfileNameLength, "");
   if (!name) return;
   if (name->empty()) name = fmt::format("PROFILE {}", context.store.current_profile());
   CheckParametersSaved(context.console, context.store, context.store.RenameProfile(*name));
@@ -61,8 +63,9 @@ void AddProfile(const ParameterContext& context) {
   if (context.store.profile_names().size() == records::kMaxProfiles) {
     ShowProfileMessage(context.console, " Can't add more. Press any key... ", IoCode::kOk);
   } else if (const IoCode code = context.store.AddProfile(); Failed(code)) {
-    ShowProfileMessage(context.console,
-                       IsReadFailure(code) ? fmt::format(" Can't open {}", kInfoFile) : " Can't add new profile", code);
+    ShowProfileMessage(
+        context.console,
+        IsReadFailure(code) ? fmt::format(" Can't open {}", kInfoFile) : " Can't add new profile", code);
   }
 }
 
@@ -85,7 +88,8 @@ void RemoveProfile(const ParameterContext& context) {
   if (!profile) return;
   const bool was_current = profile == context.store.current_profile();
   if (const IoCode code = context.store.RemoveProfile(*profile); Failed(code)) {
-    ShowProfileMessage(context.console, fmt::format("Can't {} {}", IsReadFailure(code) ? "read" : "write to", kInfoFile),
+    ShowProfileMessage(context.console,
+                       fmt::format("Can't {} {}", IsReadFailure(code) ? "read" : "write to", kInfoFile),
                        code);
   } else if (was_current) {
     RenewCurrentRecord(context);
@@ -95,16 +99,18 @@ void RemoveProfile(const ParameterContext& context) {
 std::vector<Field> ProfileFields(const ParameterContext& context) {
   std::vector<Field> fields;
   for (int profile = 0; profile <= context.store.last_profile(); ++profile) {
-    fields.push_back({records::kDigits[profile], fmt::format("{} {}", profile, context.store.profile_names()[profile]),
+    fields.push_back({records::kDigits[profile],
+                      fmt::format("{} {}", profile, context.store.profile_names()[profile]),
                       [&context, profile] { SelectProfile(context, profile); }});
   }
-  fields.insert(fields.end(), {{},
-                               {'S', "S(ave current profile", [&] { SaveParameters(context.console, context.store); }},
-                               {'C', "C(hange name and save", [&] { RenameProfile(context); }},
-                               {'N', "N(ew profile", [&] { AddProfile(context); }},
-                               {'R', "R(emove profile ", [&] { RemoveProfile(context); }},
-                               {},
-                               {'E', "E)xit "}});
+  fields.insert(fields.end(),
+                {{},
+                 {'S', "S(ave current profile", [&] { SaveParameters(context.console, context.store); }},
+                 {'C', "C(hange name and save", [&] { RenameProfile(context); }},
+                 {'N', "N(ew profile", [&] { AddProfile(context); }},
+                 {'R', "R(emove profile ", [&] { RemoveProfile(context); }},
+                 {},
+                 {'E', "E)xit "}});
   return fields;
 }
 

@@ -43,7 +43,8 @@ std::string PromptArea::AskLine(std::string_view question, int row) const {
 
 records::PackedDate PromptArea::EnterParameterDate(std::string_view occasion, int row) const {
   for (;;) {
-    if (const auto date = records::ParseDate(AskLine(fmt::format("{} date is ", occasion), row))) return *date;
+    if (const auto date = records::ParseDate(AskLine(fmt::format("{} date is ", occasion), row)))
+      return *date;
   }
 }
 

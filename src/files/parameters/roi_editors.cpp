@@ -26,7 +26,9 @@ struct Limits {
   int high = 0;
 };
 
-int TlChannel(int degrees) { return std::clamp(records::Round(1.0 * degrees / kPointSpacing), 0, kLastPoint); }
+int TlChannel(int degrees) {
+  return std::clamp(records::Round(1.0 * degrees / kPointSpacing), 0, kLastPoint);
+}
 
 int OslChannel(int channel) { return std::clamp(channel, 1, kLastPoint); }
 
@@ -35,7 +37,8 @@ int LowerChannel(int limit, bool osl) { return osl ? OslChannel(limit) : TlChann
 int UpperChannel(int limit, bool osl) { return osl ? OslChannel(limit) : TlChannel(limit) / 2 * 2 + 1; }
 
 Limits Shown(const Roi& roi, bool osl) {
-  return osl ? Limits{roi.lower, roi.upper} : Limits{kPointSpacing * roi.lower, kPointSpacing * (roi.upper - 1)};
+  return osl ? Limits{roi.lower, roi.upper}
+             : Limits{kPointSpacing * roi.lower, kPointSpacing * (roi.upper - 1)};
 }
 
 void EnterRoiInWindow(ui::Console& console, int row, Roi& roi, bool osl) {
@@ -48,7 +51,8 @@ void EnterRoiInWindow(ui::Console& console, int row, Roi& roi, bool osl) {
 
 // Asks for the high limit behind the low one and puts the two in order. A mistyped limit keeps its old value,
 // and without an old value there is no result.
-std::optional<Limits> CompleteLimits(ui::Console& console, int row, std::optional<int> low, std::optional<Limits> old) {
+std::optional<Limits> CompleteLimits(ui::Console& console, int row, std::optional<int> low,
+                                     std::optional<Limits> old) {
   AskAt(console, row, 39, "   HIGH LIMIT ?= ");
   std::optional<int> high = TypedInteger(console);
   if (old && !low) low = old->low;
@@ -70,7 +74,8 @@ void ShowRangeHeading(ui::Console& console, char key) {
 void EnterIntegrationLimits(ui::Console& console, records::SystemParameters& p) {
   ShowRangeHeading(console, 'I');
   const std::optional<int> low = AskLowerLimit(console, 20, false, ui::Entry::kLine);
-  const Limits limits = CompleteLimits(console, 20, low, Limits{p.tl_integral_low, p.tl_integral_high}).value();
+  const Limits limits =
+      CompleteLimits(console, 20, low, Limits{p.tl_integral_low, p.tl_integral_high}).value();
   p.tl_integral_low = kPointSpacing * TlChannel(limits.low);
   p.tl_integral_high = kPointSpacing * TlChannel(limits.high);
 }
@@ -80,7 +85,8 @@ void EnterRoi(ui::Console& console, Roi& roi, bool osl) {
   const std::optional<int> low = AskLowerLimit(console, row, osl, ui::Entry::kKeyed);
   if (console.LastKey() == 'X') {
     roi = {};
-  } else if (const auto limits = CompleteLimits(console, row, low, roi.in_use() ? std::optional(Shown(roi, osl)) : std::nullopt)) {
+  } else if (const auto limits = CompleteLimits(
+                 console, row, low, roi.in_use() ? std::optional(Shown(roi, osl)) : std::nullopt)) {
     roi = {LowerChannel(limits->low, osl), UpperChannel(limits->high, osl)};
   }
 }
@@ -89,7 +95,8 @@ std::string RangeText(const Limits& limits) { return fmt::format("{:3}{:5}", lim
 
 std::string RoiLine(const records::OslParameterBlock& block, int index) {
   const auto text = [](const Roi& roi, bool osl) { return roi.in_use() ? RangeText(Shown(roi, osl)) : ""; };
-  return fmt::format("{}: {:15}{}", index, text(block.tl_roi_table[index], false), text(block.osl_roi_table[index], true));
+  return fmt::format("{}: {:15}{}", index, text(block.tl_roi_table[index], false),
+                     text(block.osl_roi_table[index], true));
 }
 
 void EditRange(ui::Console& console, records::OslParameterBlock& block, int index) {
@@ -100,11 +107,12 @@ void EditRange(ui::Console& console, records::OslParameterBlock& block, int inde
 }
 
 std::vector<Field> RangeFields(ui::Console& console, records::SystemParameters& p) {
-  std::vector<Field> fields = {
-      {'I', "I: " + RangeText({p.tl_integral_low, p.tl_integral_high}), [&] { EnterIntegrationLimits(console, p); }}, {}};
+  std::vector<Field> fields = {{'I', "I: " + RangeText({p.tl_integral_low, p.tl_integral_high}),
+                                [&] { EnterIntegrationLimits(console, p); }},
+                               {}};
   for (int index = 0; index < kRoiCount; ++index) {
-    fields.push_back(
-        {records::kDigits[index], RoiLine(p.osl_block, index), [&, index] { EditRange(console, p.osl_block, index); }});
+    fields.push_back({records::kDigits[index], RoiLine(p.osl_block, index),
+                      [&, index] { EditRange(console, p.osl_block, index); }});
   }
   fields.push_back({'C', "C(ontinue"});
   return fields;
@@ -115,9 +123,10 @@ std::vector<Field> WindowFields(ui::Console& console, records::RoiTable& table, 
   for (int index = 0; index < kRoiCount; ++index) {
     Roi& roi = table[index];
     const Limits shown = Shown(roi, osl);
-    fields.push_back({records::kDigits[index],
-                      roi.in_use() ? fmt::format("{}{:10}{:8}", index, shown.low, shown.high) : records::IntToStr(index),
-                      [&console, &roi, index, osl] { EnterRoiInWindow(console, 10 + index, roi, osl); }});
+    fields.push_back(
+        {records::kDigits[index],
+         roi.in_use() ? fmt::format("{}{:10}{:8}", index, shown.low, shown.high) : records::IntToStr(index),
+         [&console, &roi, index, osl] { EnterRoiInWindow(console, 10 + index, roi, osl); }});
   }
   fields.insert(fields.end(), {{}, {'E', "Exit "}});
   return fields;

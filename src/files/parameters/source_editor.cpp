@@ -106,9 +106,9 @@ Field SourceField(const ParameterContext& context, char letter) {
   const SourceKind& kind = *std::ranges::find(kSourceKinds, letter, &SourceKind::letter);
   const records::Source source = records::SourceOf(context.store.parameters(), letter);
   return {letter,
-          fmt::format("{}{:8.{}f}{} {} on {} halflife={:8.2f}yr", kind.label, source.rate, source.rate > 1 ? 2 : 4,
-                      source.unit, source.isotope, records::FormatPackedDate(source.calibration_date),
-                      source.half_life),
+          fmt::format("{}{:8.{}f}{} {} on {} halflife={:8.2f}yr", kind.label, source.rate,
+                      source.rate > 1 ? 2 : 4, source.unit, source.isotope,
+                      records::FormatPackedDate(source.calibration_date), source.half_life),
           [&context, &kind] { EditSource(context, kind); }};
 }
 

@@ -30,12 +30,13 @@ struct Attachment {
   bool OslAttachments::*fitted;
 };
 
-constexpr Attachment kAttachments[] = {{'D', "Detector 4filter changer: ", &OslAttachments::filter_changer},
-                                       {'I', "IR LEDS on QX50-series: ", &OslAttachments::infrared_leds},
-                                       {'E', "External shutter (via QX50 expansion): ", &OslAttachments::external_shutter},
-                                       {'X', "Xe OSL source (QX2): ", &OslAttachments::xenon_source},
-                                       {'F', "Filter wheel on QX2: ", &OslAttachments::filter_wheel},
-                                       {'L', "LEDS on QX2 beam switch: ", &OslAttachments::beam_switch_leds}};
+constexpr Attachment kAttachments[] = {
+    {'D', "Detector 4filter changer: ", &OslAttachments::filter_changer},
+    {'I', "IR LEDS on QX50-series: ", &OslAttachments::infrared_leds},
+    {'E', "External shutter (via QX50 expansion): ", &OslAttachments::external_shutter},
+    {'X', "Xe OSL source (QX2): ", &OslAttachments::xenon_source},
+    {'F', "Filter wheel on QX2: ", &OslAttachments::filter_wheel},
+    {'L', "LEDS on QX2 beam switch: ", &OslAttachments::beam_switch_leds}};
 
 // The reader takes its own IR LEDs, an external shutter or a QX2; wheel and beam switch are parts of the QX2.
 OslAttachments Switched(OslAttachments set, bool OslAttachments::*attachment) {
@@ -44,14 +45,17 @@ OslAttachments Switched(OslAttachments set, bool OslAttachments::*attachment) {
     set.*attachment = false;
     return set;
   }
-  if (attachment == &A::infrared_leds || attachment == &A::external_shutter) set = {.filter_changer = set.filter_changer};
+  if (attachment == &A::infrared_leds || attachment == &A::external_shutter)
+    set = {.filter_changer = set.filter_changer};
   if (attachment == &A::xenon_source) set.infrared_leds = set.external_shutter = false;
   const bool part_of_qx2 = attachment == &A::filter_wheel || attachment == &A::beam_switch_leds;
   set.*attachment = !part_of_qx2 || set.xenon_source;
   return set;
 }
 
-std::array<OslParameterBlock*, 3> AllBlocks(SystemParameters& p) { return {&p.osl_block, &p.saa_block, &p.sar_block}; }
+std::array<OslParameterBlock*, 3> AllBlocks(SystemParameters& p) {
+  return {&p.osl_block, &p.saa_block, &p.sar_block};
+}
 
 // Nothing when it was mistyped, or is more than its field holds.
 std::optional<int> TypedTenths(ui::Console& console) {
@@ -77,7 +81,8 @@ std::string LightSourceLine(const OslParameterBlock& block, int source) {
   const std::string filter = set.filter_changer ? fmt::format("{:9}", block.detector_filter[source]) : "";
   if (source == kInfraredSource) return fmt::format("8: IRLEDS(880nm){:8.1f}{}", background, filter);
   if (block.wavelength[source] == 0) return fmt::format("{}:", source);
-  return fmt::format("{}:{:6}{:7}{:9.1f}{}", source, block.wavelength[source], block.bandwidth[source], background, filter);
+  return fmt::format("{}:{:6}{:7}{:9.1f}{}", source, block.wavelength[source], block.bandwidth[source],
+                     background, filter);
 }
 
 void EnterLightSource(ui::Console& console, SystemParameters& p, int source) {
@@ -116,8 +121,8 @@ void ChangeSystemType(ui::Console& console, ParameterStore& store) {
   console.WriteAt("to", 9, kTextCol);
   ui::Menu menu = {.col = 8, .row = 9};
   for (int type = 0; type < records::kSystemTypeCount; ++type) {
-    menu.items.push_back(
-        {records::kDigits[type], fmt::format("{}: {}", type, records::NamesOf(records::SystemType{type}).capitals)});
+    menu.items.push_back({records::kDigits[type],
+                          fmt::format("{}: {}", type, records::NamesOf(records::SystemType{type}).capitals)});
   }
   const char key = ui::RunMenu(console, menu);
   SystemParameters& p = store.parameters();
@@ -129,7 +134,8 @@ void ChangeSystemType(ui::Console& console, ParameterStore& store) {
 
 std::vector<Field> ConfigurationFields(ui::Console& console, ParameterStore& store) {
   SystemParameters& p = store.parameters();
-  std::vector<Field> fields = {{'S', fmt::format("System type: {}", records::NamesOf(p.system_type).configuration),
+  std::vector<Field> fields = {{'S',
+                                fmt::format("System type: {}", records::NamesOf(p.system_type).configuration),
                                 [&] { ChangeSystemType(console, store); }}};
   for (const Attachment& attachment : kAttachments) {
     const bool fitted = p.osl_block.attachments.*attachment.fitted;
@@ -138,10 +144,11 @@ std::vector<Field> ConfigurationFields(ui::Console& console, ParameterStore& sto
                         for (OslParameterBlock* block : AllBlocks(p)) block->attachments = switched;
                       }});
   }
-  fields.insert(fields.end(), {{'N', fmt::format("ND filter transmission: {:4.1f}", p.osl_block.nd_transmission / 10.0),
-                                [&] { EnterTransmission(console, p); }},
-                               {},
-                               {.line = "   CWL(nm)  fwhm     BG   Det_filter"}});
+  fields.insert(fields.end(),
+                {{'N', fmt::format("ND filter transmission: {:4.1f}", p.osl_block.nd_transmission / 10.0),
+                  [&] { EnterTransmission(console, p); }},
+                 {},
+                 {.line = "   CWL(nm)  fwhm     BG   Det_filter"}});
   for (int source = 0; source < records::kLightSourceCount; ++source) {
     fields.push_back({records::kDigits[source], LightSourceLine(p.osl_block, source),
                       [&, source] { EnterLightSource(console, p, source); }});

@@ -21,12 +21,22 @@ TEST_F(ParameterEditor, ShowsTheProfileAndKeepsUnsavedChangesForThisRunOnly) {
   EXPECT_TRUE(live_.will_bleach);
   EXPECT_EQ(record_.irradiation_date, PackDate(1998, 3, 5));
   EXPECT_FALSE(Stored().parameters.will_bleach);
-  EXPECT_EQ(link_setups_ + printer_setups_, 0);
+  EXPECT_EQ(link_setups_, 0);
 }
 
 TEST_F(ParameterEditor, EveryMainFieldIsFoundAgainAfterASave) {
   SystemParameters expected = Stored().parameters;
-  Open(EditParameters).Type("MB").Type("R40\r").Type("S2,5\r").Type("W").Type("N640\r").Type("C").Type("FN35\r").Type("H").Type("P800\r").Type("T3");
+  Open(EditParameters)
+      .Type("MB")
+      .Type("R40\r")
+      .Type("S2,5\r")
+      .Type("W")
+      .Type("N640\r")
+      .Type("C")
+      .Type("FN35\r")
+      .Type("H")
+      .Type("P800\r")
+      .Type("T3");
   pc_.Type("AOPu-238x\rB").Type("2.5\r").Type("0\r87.7\r").Type("1-Feb-30\r");
   pc_.Type("GBC").Type("30.1\r").Type("2-Feb-2020\r").Type("USE").Finish();
 
@@ -56,9 +66,25 @@ TEST_F(ParameterEditor, EveryMainFieldIsFoundAgainAfterASave) {
 TEST_F(ParameterEditor, AMistypedOrImpossibleNumberLeavesTheOldValue) {
   const SystemParameters before = live_;
   record_.beta.unit = "Gy/min ";  // left by a look at an old file
-  Open(EditParameters).Type("Rx\r").Type("S1..\r").Type("Nten\r").Type("P3o0\r").Type("BAA").Type("O.1\r").Type("2B\r").Type("1-Jan-26\r");
+  Open(EditParameters)
+      .Type("Rx\r")
+      .Type("S1..\r")
+      .Type("Nten\r")
+      .Type("P3o0\r")
+      .Type("BAA")
+      .Type("O.1\r")
+      .Type("2B\r")
+      .Type("1-Jan-26\r");
   pc_.Type("LI2OO\r4S0\r").Type("^").Type("0\rx\r1x\rx\r").Type("5\r300\r\r9\rC");
-  pc_.Type("OT-\r").Type("Xa\r").Type("Pa\rb\r").Type("C700\r").Type("R0\r").Type("*N4000\r").Type("0a\rb\r1e9\rC").Type("UEE").Finish();
+  pc_.Type("OT-\r")
+      .Type("Xa\r")
+      .Type("Pa\rb\r")
+      .Type("C700\r")
+      .Type("R0\r")
+      .Type("*N4000\r")
+      .Type("0a\rb\r1e9\rC")
+      .Type("UEE")
+      .Finish();
   EXPECT_EQ(live_, before);
   EXPECT_EQ(Stored().parameters, before);
 }
@@ -81,17 +107,30 @@ TEST_F(ParameterEditor, SaysWhatASaveCouldNotStore) {
 }
 
 TEST_F(ParameterEditor, TheAutomatedSettingsAreLimitedAndSaved) {
-  Open(EditParameters).Type("OI").Type("T.25\r").Type("L.5\r").Type("H1\r").Type("WWW").Type("MN").Type("X75\r").Type("P-900\r400\r").Type("K").Type("C0\r").Type("R699\r");
+  Open(EditParameters)
+      .Type("OI")
+      .Type("T.25\r")
+      .Type("L.5\r")
+      .Type("H1\r")
+      .Type("WWW")
+      .Type("MN")
+      .Type("X75\r")
+      .Type("P-900\r400\r")
+      .Type("K")
+      .Type("C0\r")
+      .Type("R699\r");
   EXPECT_TRUE(pc_.ShowsAt(12, 24, "Top BETA doserate=  0.250Gy/sec  Sr-90 "));
   EXPECT_TRUE(pc_.ShowsAt(19, 24, "Preheat (norm) at 500C for  300 sec"));
   pc_.Type("U  ").Finish();
 
   const SystemParameters p = Stored().parameters;
   EXPECT_EQ(p.irradiator_type, records::IrradiatorType::kTwoPositions);
-  EXPECT_EQ(std::tie(p.top_beta_dose_rate, p.low_beta_dose_rate, p.high_beta_dose_rate), std::tuple(0.25, 0.5, 1.0));
+  EXPECT_EQ(std::tie(p.top_beta_dose_rate, p.low_beta_dose_rate, p.high_beta_dose_rate),
+            std::tuple(0.25, 0.5, 1.0));
   EXPECT_EQ(std::tie(p.beta_position, p.preheat_kind), std::tuple('B', 'S'));
   EXPECT_EQ(std::tie(p.irradiator_in_place, p.normalize_after_batch), std::tuple(false, true));
-  EXPECT_EQ(std::tie(p.norm_exposure_time, p.cool_temperature, p.ramp_max_temperature), std::tuple(75, 0, 699));
+  EXPECT_EQ(std::tie(p.norm_exposure_time, p.cool_temperature, p.ramp_max_temperature),
+            std::tuple(75, 0, 699));
 }
 
 TEST_F(ParameterEditor, AdvancedSettingsAppearWithTheirHardwareAndSaveThemselves) {
@@ -103,7 +142,8 @@ TEST_F(ParameterEditor, AdvancedSettingsAppearWithTheirHardwareAndSaveThemselves
   pc_.Type("CEE").Finish();
 
   const SystemParameters p = Stored().parameters;
-  EXPECT_EQ(std::tie(p.lamp_during_tl, p.short_data_enabled, p.lamp_during_irradiation, p.quadruple_detector_option),
+  EXPECT_EQ(std::tie(p.lamp_during_tl, p.short_data_enabled, p.lamp_during_irradiation,
+                     p.quadruple_detector_option),
             std::tuple(false, false, true, true));
   EXPECT_EQ(std::tie(p.grain_threshold, p.lamp_max_idle_time), std::tuple(0.5, 0));
   EXPECT_EQ(link_setups_, 1);
@@ -117,7 +157,8 @@ TEST_F(ParameterEditor, LightSourcesGoIntoAllThreeBlocks) {
   pc_.Type("IFL").Type("83\r1\r");
   for (const auto& block : {live_.osl_block, live_.saa_block, live_.sar_block}) {
     EXPECT_EQ(block.attachments, (records::OslAttachments{.infrared_leds = true, .filter_changer = true}));
-    EXPECT_EQ(std::tie(block.wavelength[2], block.background[8], block.nd_transmission), std::tuple(830, 30, 5));
+    EXPECT_EQ(std::tie(block.wavelength[2], block.background[8], block.nd_transmission),
+              std::tuple(830, 30, 5));
   }
   pc_.Type("EXF");
   EXPECT_EQ(live_.sar_block.attachments,
@@ -147,7 +188,6 @@ TEST_F(Profiles, AreAddedChosenRenamedAndRemoved) {
 }
 
 TEST_F(Profiles, AChoiceRenewsTheRecordButNotTheNumbersOfAnOpenFile) {
-  store_.printer_table()[0].name = "unsaved";
   record_.run_number = 12;
   record_.disk = 3;
   file_open_ = true;
@@ -157,7 +197,6 @@ TEST_F(Profiles, AChoiceRenewsTheRecordButNotTheNumbersOfAnOpenFile) {
   file_open_ = false;
   pc_.Type("0E").Finish();
   EXPECT_EQ(record_.run_number, 0);
-  EXPECT_EQ(printer_setups_, 1);
 }
 
 }  // namespace

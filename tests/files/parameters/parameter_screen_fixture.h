@@ -34,9 +34,8 @@ class ParameterScreenTest : public testing::Test {
   records::CurveRecord record_;
   bool file_open_ = false;
   int link_setups_ = 0;
-  int printer_setups_ = 0;
-  ParameterContext context_{console_, store_, record_, [this] { return file_open_; }, [this] { ++link_setups_; },
-                            [this] { ++printer_setups_; }};
+  ParameterContext context_{console_, store_, record_, [this] { return file_open_; },
+                            [this] { ++link_setups_; }};
 };
 
 }  // namespace ostrabel::files

@@ -16,7 +16,6 @@ TEST_F(PrinterSetup, DeletingClosesTheGapAndLeavesTheDefaultPrinter) {
   pc_.Type("Q").Finish();
   const records::PrinterTable before = records::DefaultPrinterTable();
   EXPECT_EQ(Stored().printer_table, (records::PrinterTable{before[1], before[2]}));
-  EXPECT_EQ(printer_setups_, 1);
 }
 
 TEST_F(PrinterSetup, OffersNoEighthPrinter) {
