@@ -1,0 +1,24 @@
+#include "simulator/samples/disk.h"
+
+namespace ostrabel::simulator {
+
+void Disk::Irradiate(double gray) {
+  for (auto& [number, grain] : grains_) grain.Irradiate(gray);
+  aliquot_.Irradiate(gray);
+}
+
+double Disk::Heat(double celsius, double seconds) {
+  for (auto& [number, grain] : grains_) grain.Heat(celsius, seconds);
+  return aliquot_.Heat(celsius, seconds);
+}
+
+double Disk::Shine(std::optional<int> grain, double power, double seconds) {
+  if (grain) {
+    if (!grains_.contains(*grain)) grains_.emplace(*grain, source_.GrainOf(aliquot_));
+    return grains_.at(*grain).Shine(power, seconds);
+  }
+  for (auto& [number, single] : grains_) single.Shine(power, seconds);
+  return aliquot_.Shine(power, seconds);
+}
+
+}  // namespace ostrabel::simulator
