@@ -1,0 +1,28 @@
+// Everything that the program keeps about its hardware for as long as it runs.
+#pragma once
+
+#include "reader/card/interface_card.h"
+#include "reader/card/lamp_port.h"
+#include "reader/console/reader_console.h"
+#include "reader/link/reader_link.h"
+#include "reader/operations/anneal.h"
+
+namespace ostrabel::reader {
+
+struct Instruments {
+  /// `parameters` are the live ones, which all of these follow.
+  Instruments(ui::Console& console, platform::SerialPorts& serial_ports, platform::IoPorts& io_ports,
+              records::SystemParameters& parameters)
+      : link(console.machine(), serial_ports, parameters),
+        card(console.machine(), io_ports, parameters),
+        lamp(io_ports),
+        reader_console(console, link) {}
+
+  ReaderLink link;
+  InterfaceCard card;
+  LampPort lamp;
+  ReaderConsole reader_console;
+  AnnealSettings anneal_settings;
+};
+
+}  // namespace ostrabel::reader
