@@ -10,7 +10,8 @@ Switches ParseCommandLine(std::span<const std::string> arguments, const platform
     return std::ranges::find(arguments, word) != arguments.end();
   };
   return {.debug_com_mode = given("DEBUGCOM"),
-          .finish_hook = (given("FINISH") || given("PROGRESS")) && files.FileExists("FINISH.BAT")};
+          .finish_hook = (given("FINISH") || given("PROGRESS")) && files.FileExists("FINISH.BAT"),
+          .ports = reader::ParsePortNumbers(arguments)};
 }
 
 }  // namespace ostrabel::shell

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "platform/files/file_system.h"
+#include "reader/link/port_numbers.h"
 
 namespace ostrabel::shell {
 
@@ -13,9 +14,10 @@ struct Switches {
   bool debug_com_mode = false;
   /// FINISH.BAT is to be run after a batch program.
   bool finish_hook = false;
+  reader::PortNumbers ports;
 };
 
-/// The words count only in capitals, and a hook only when its file is there. Other words are left to others.
+/// The words count only in capitals, and a hook only when its file is there. Other words are ignored.
 [[nodiscard]] Switches ParseCommandLine(std::span<const std::string> arguments,
                                         const platform::FileSystem& files);
 

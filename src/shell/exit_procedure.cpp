@@ -5,6 +5,7 @@
 #include <array>
 #include <string>
 
+#include "reader/operations/switches.h"
 #include "records/dates.h"
 
 namespace ostrabel::shell {
@@ -44,8 +45,14 @@ void ExitProcedure(Laboratory& lab, const platform::ProgramStop& stop) {
   console.machine().EnableBreak(false);
   lab.graphics.LeaveGraphics();
 
+  reader::Instruments& instruments = lab.instruments;
+  if (stop.code() != 0 && instruments.link.is_open()) reader::ParkReader(instruments.link);
+  if (lab.parameters().lamp_power_switch) instruments.lamp.ResetLampPort();
+
   const Report report{Cause(stop), When(console.clock().Calendar())};
   if (stop.code() != 0) ReportFailure(console, report);
+  for (const std::string& line : report) instruments.link.traffic_log().WriteLine(line);
+  if (lab.switches.debug_com_mode) instruments.reader_console.SaveSerialDump();
   console.CursorOn();
 }
 

@@ -10,16 +10,19 @@
 #include "files/parameters/parameter_store.h"
 #include "graphics/graphics.h"
 #include "platform/machine.h"
+#include "reader/instruments.h"
 #include "shell/command_line.h"
+#include "shell/hardware.h"
 #include "ui/console.h"
 
 namespace ostrabel::shell {
 
 /// Making one reads no settings and sends nothing, so that the exit procedure can run whatever fails later.
 struct Laboratory {
-  Laboratory(platform::Machine& machine, std::span<const std::string> arguments);
+  Laboratory(platform::Machine& machine, Hardware& plugged_in, std::span<const std::string> arguments);
   Laboratory(const Laboratory&) = delete;
   Laboratory& operator=(const Laboratory&) = delete;
+  ~Laboratory();
 
   [[nodiscard]] records::SystemParameters& parameters() { return store.parameters(); }
 
@@ -34,6 +37,8 @@ struct Laboratory {
   graphics::Graphics graphics{console};
   files::ParameterStore store;
   files::DataFileSet data{console.files()};
+  Hardware& hardware;
+  reader::Instruments instruments;
   files::AnalysisMode mode;
   /// Where the last script was picked.
   std::string script_directory = "PROGRAMS\\";

@@ -8,6 +8,7 @@
 #include "analysis/age/constants_editor.h"
 #include "files/parameters/parameter_editor.h"
 #include "files/parameters/printer_setup.h"
+#include "reader/card/exerciser.h"
 #include "records/file_names.h"
 #include "records/system_type.h"
 #include "ui/file_picker.h"
@@ -33,6 +34,8 @@ void EditParameters(Laboratory& lab) { files::EditParameters(lab.ParameterSetup(
 
 void SetupPrinters(Laboratory& lab) { files::SetupPrinters(lab.ParameterSetup()); }
 
+void ExerciseInterface(Laboratory& lab) { reader::RunInterfaceExerciser(lab.console, lab.instruments.card); }
+
 struct Item {
   char key = ui::kNoKey;
   const char* text = "";
@@ -55,7 +58,7 @@ constexpr Item kItems[] = {
     {'M', "Merge and/or edit files"},
     {'U', "Update VESDRA constants", UpdateAgeConstants},
     {'A', "Age calculation", ComputeAges},
-    {kExerciserKey, "eXercise QX3 interface"},
+    {kExerciserKey, "eXercise QX3 interface", ExerciseInterface},
     {'S', "Setup printer", SetupPrinters},
     {kExitKey, "Exit program"},
 };
@@ -87,6 +90,7 @@ void RunMainMenu(Laboratory& lab) {
     DrawMainMenu(lab);
     const char key = ui::RunMenu(lab.console, MenuFor(lab.parameters().system_type));
     if (key == kExitKey) break;
+    if (key == ui::kBackOutKey) lab.instruments.reader_console.RunReaderConsole();
     const Item* item = std::ranges::find(kItems, key, &Item::key);
     if (item != std::end(kItems) && item->action) item->action(lab);
   }

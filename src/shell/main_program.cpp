@@ -34,8 +34,8 @@ ProgramStop RunToEnd(Laboratory& lab) {
 
 }  // namespace
 
-int MainProgram(platform::Machine& machine, std::span<const std::string> arguments) {
-  Laboratory lab(machine, arguments);
+int MainProgram(platform::Machine& machine, Hardware& hardware, std::span<const std::string> arguments) {
+  Laboratory lab(machine, hardware, arguments);
   const ProgramStop stop = RunToEnd(lab);
   ExitProcedure(lab, stop);
   return stop.code();

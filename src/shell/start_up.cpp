@@ -69,10 +69,14 @@ void SetUpGraphics(Laboratory& lab) {
 void StartUp(Laboratory& lab) {
   ui::Console& console = lab.console;
   console.Write(records::kStartupBanner);
+  reader::ReaderLink& link = lab.instruments.link;
+  if (lab.switches.debug_com_mode) link.traffic_log().Open(console.files());
   LoadParameters(lab);
+  link.OpenReaderPorts(lab.switches.ports);
   ShowWelcome(lab);
   SetUpGraphics(lab);
   if (lab.switches.debug_com_mode) console.printer().RedirectTo(console.files().Create("PRINTER.TXT"));
+  link.FollowParameters();
 }
 
 }  // namespace ostrabel::shell

@@ -10,7 +10,9 @@ namespace ostrabel::simulator {
 using platform::Duration;
 using platform::Instant;
 
-[[nodiscard]] inline double ToSeconds(Duration duration) { return std::chrono::duration<double>(duration).count(); }
+[[nodiscard]] inline double ToSeconds(Duration duration) {
+  return std::chrono::duration<double>(duration).count();
+}
 
 [[nodiscard]] inline Duration FromSeconds(double seconds) {
   return std::chrono::round<Duration>(std::chrono::duration<double>(seconds));

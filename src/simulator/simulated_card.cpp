@@ -34,8 +34,8 @@ constexpr std::size_t kRampPoints = 100;
 constexpr double kCelsiusPerPoint = 5;
 constexpr std::chrono::seconds kPointTime{1};
 
-// The card cannot see what the program waits for, only how it polls: so many status reads in a row mean that it
-// waits for a ramp, or that it has no use for the rest of one.
+// The card cannot see what the program waits for, only how it polls: so many status reads in a row mean that
+// it waits for a ramp, or that it has no use for the rest of one.
 constexpr int kPollsOfWaiting = 24;
 constexpr int kPollsOfIndifference = 8;
 constexpr std::chrono::milliseconds kPollInterval{250};
@@ -173,7 +173,8 @@ int SimulatedCard::CountOnePeriod() {
   if (!shining && script_.idle_value) return *script_.idle_value;
   const double power = leds_on_ ? 1 - led_code_ / kFullDac : 0;
   const double seconds = ToSeconds(period_);
-  const double light = BackgroundLight(kRoomCelsius, power, seconds) + (shining ? shine_aliquot_->Shine(power, seconds) : 0);
+  const double light =
+      BackgroundLight(kRoomCelsius, power, seconds) + (shining ? shine_aliquot_->Shine(power, seconds) : 0);
   // The counter holds pairs of photons.
   return source_.Count(light / 2);
 }

@@ -34,8 +34,8 @@ struct RegisterWrite {
   bool operator==(const RegisterWrite&) const = default;
 };
 
-/// Left to itself it takes turns: the glow of a fresh aliquot, then the background of the same disk. Every shine
-/// gets a fresh aliquot too. A count waits until it is read, so a program that polls late misses none.
+/// Left to itself it takes turns: the glow of a fresh aliquot, then the background of the same disk. Every
+/// shine gets a fresh aliquot too. A count waits until it is read, so a program that polls late misses none.
 class SimulatedCard {
  public:
   SimulatedCard(const platform::Clock& clock, SampleSource& source) : clock_(clock), source_(source) {}

@@ -20,7 +20,8 @@ class SimulatedScanner : public platform::SerialPort {
   void DiscardReceived() override;
   [[nodiscard]] std::optional<Instant> NextPoll() const override;
 
-  /// The grain that the next shine falls on, or nothing for the whole disk. The beam is aimed anew for each shine.
+  /// The grain that the next shine falls on, or nothing for the whole disk. The beam is aimed anew for each
+  /// shine.
   [[nodiscard]] std::optional<int> TakeGrain() { return std::exchange(grain_, std::nullopt); }
 
   // For tests.

@@ -22,7 +22,8 @@ class Simulator : public platform::SerialPorts, public platform::IoPorts {
   Simulator(const Simulator&) = delete;
   Simulator& operator=(const Simulator&) = delete;
 
-  [[nodiscard]] std::unique_ptr<platform::SerialPort> Open(int number, const platform::LineSettings& line) override;
+  [[nodiscard]] std::unique_ptr<platform::SerialPort> Open(int number,
+                                                           const platform::LineSettings& line) override;
 
   [[nodiscard]] std::uint8_t In(int address) override;
   void Out(int address, std::uint8_t value) override;

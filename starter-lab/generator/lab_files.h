@@ -15,4 +15,7 @@ using Bytes = std::vector<std::uint8_t>;
 /// The labels of the age form, with dose-rate constants that a laboratory must confirm.
 [[nodiscard]] Bytes StarterLabelFile(std::string_view labels_text);
 
+/// COMMAND.INF, from the text that command_help.txt describes.
+[[nodiscard]] Bytes CommandHelpFile(std::string_view source);
+
 }  // namespace ostrabel::starter_lab

@@ -7,15 +7,18 @@
 
 namespace ostrabel::test {
 
-LabPc::LabPc(const std::function<void(records::SystemParameters&)>& change, const PcOptions& options)
-    : TestPc(options) {
+LabPc::LabPc(const std::function<void(records::SystemParameters&)>& change, const PcOptions& options,
+             const platform::SimulatorSettings& samples)
+    : SimulatedPc(options, samples) {
   InstallStarterLab(*this, change);
 }
 
 LabPc::~LabPc() { Stop(); }
 
 LabPc& LabPc::PowerOn(std::vector<std::string> arguments) {
-  Start([this, arguments = std::move(arguments)] { exit_code_ = shell::MainProgram(machine(), arguments); });
+  Start([this, arguments = std::move(arguments)] {
+    exit_code_ = shell::MainProgram(machine(), hardware(), arguments);
+  });
   return *this;
 }
 

@@ -1,4 +1,4 @@
-// A laboratory's PC with the starter lab on it, for walks through the whole program.
+// A laboratory's PC with the starter lab on it and a simulated reader, for walks through the whole program.
 //
 //   LabPc pc([](records::SystemParameters& p) { p.system_type = records::SystemType::kQX80; });
 //   pc.Launch({"DEBUGCOM"}).Press("D").Answer("Dir name", "Esc");
@@ -10,16 +10,16 @@
 #include <vector>
 
 #include "records/system_parameters.h"
-#include "support/test_pc.h"
+#include "support/simulated_bench.h"
 
 namespace ostrabel::test {
 
 inline constexpr std::string_view kMainMenu = "MAIN OSTRABEL MENU";
 
-class LabPc : public TestPc {
+class LabPc : public SimulatedPc {
  public:
   explicit LabPc(const std::function<void(records::SystemParameters&)>& change = {},
-                 const PcOptions& options = {});
+                 const PcOptions& options = {}, const platform::SimulatorSettings& samples = kBenchSamples);
   ~LabPc();
 
   /// Starts Ostrabel and stops at its first wait, on the welcome screen.

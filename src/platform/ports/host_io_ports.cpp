@@ -25,7 +25,9 @@ std::uint8_t HostIoPorts::In(int address) {
   return pread(descriptor_, &value, 1, address) == 1 ? value : kEmptyBus;
 }
 
-void HostIoPorts::Out(int address, std::uint8_t value) { std::ignore = pwrite(descriptor_, &value, 1, address); }
+void HostIoPorts::Out(int address, std::uint8_t value) {
+  std::ignore = pwrite(descriptor_, &value, 1, address);
+}
 
 Instant HostIoPorts::NextPoll() const { return clock_.Now() + kPollInterval; }
 

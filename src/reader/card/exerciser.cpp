@@ -46,7 +46,8 @@ class Exerciser {
     const ui::Menu menu = ExerciserMenu();
     console_.ClearScreen();
     ui::DrawFrame(console_, {.col = 1, .row = 1, .width = 40, .height = 15}, "QX3 Exerciser");
-    for (int row = menu.row; const ui::MenuItem& item : menu.items) console_.WriteAt(item.text, row++, menu.col);
+    for (int row = menu.row; const ui::MenuItem& item : menu.items)
+      console_.WriteAt(item.text, row++, menu.col);
     const ui::SavedScreen empty_screen(console_);
 
     Prompt("Does QX3 interface have ramp generator option? (Y/N)");

@@ -47,7 +47,9 @@ int InterfaceCard::ReadStatusByte() {
   return Read();
 }
 
-bool InterfaceCard::InterfaceStatusBit(CardStatus bit) { return (ReadStatusByte() >> static_cast<int>(bit) & 1) != 0; }
+bool InterfaceCard::InterfaceStatusBit(CardStatus bit) {
+  return (ReadStatusByte() >> static_cast<int>(bit) & 1) != 0;
+}
 
 double InterfaceCard::ReadInterfaceCounter() {
   Select(kCounter);
@@ -67,7 +69,9 @@ void InterfaceCard::SetMode(int mode) { WriteInterfaceRegister(kMode + (mode & 1
 void InterfaceCard::Reset() { WriteInterfaceRegister(kReset); }
 void InterfaceCard::SetRampGenerator(bool on) { WriteInterfaceRegister(kRampGenerator + on); }
 
-void InterfaceCard::SetSampleTemperature(double celsius) { SetXDac(records::Round(celsius * kDacUnitsPerCelsius)); }
+void InterfaceCard::SetSampleTemperature(double celsius) {
+  SetXDac(records::Round(celsius * kDacUnitsPerCelsius));
+}
 
 void InterfaceCard::SetLedCurrent(double milliamperes) {
   SetYDac(records::Round(milliamperes / kMaxLedCurrent * kMaxDacValue));

@@ -1,4 +1,5 @@
-// The driver of the QX3 interface card, behind which the modular system has its ramp, its LEDs and its counter.
+// The driver of the QX3 interface card, behind which the modular system has its ramp, its LEDs and its
+// counter.
 #pragma once
 
 #include <functional>
@@ -26,7 +27,8 @@ enum class CardStatus {
 class InterfaceCard {
  public:
   /// The card's address is taken from the live parameters at each access.
-  InterfaceCard(platform::Machine& machine, platform::IoPorts& ports, const records::SystemParameters& parameters)
+  InterfaceCard(platform::Machine& machine, platform::IoPorts& ports,
+                const records::SystemParameters& parameters)
       : machine_(machine), ports_(ports), parameters_(parameters) {}
 
   /// Also the way to an auxiliary function.
@@ -55,8 +57,8 @@ class InterfaceCard {
   /// Starts counting on time base 0 to 3: 10 ms, 100 ms, 1 s or 10 s.
   void ConfigureCounting(int time_base);
 
-  /// Polls until `done`, which may read the card and take its points, or until `interrupted`, which handles the
-  /// operator's input. False when it was the latter.
+  /// Polls until `done`, which may read the card and take its points, or until `interrupted`, which handles
+  /// the operator's input. False when it was the latter.
   bool WaitUntil(const std::function<bool()>& done, const std::function<bool()>& interrupted);
 
  private:

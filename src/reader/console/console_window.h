@@ -18,7 +18,9 @@ struct ConsoleWindow {
   /// Rows and columns count from the window's corner. The text is cut at its right edge.
   void Write(ui::Console& console, std::string_view text, int row, int col, bool highlighted = false) const;
 
-  [[nodiscard]] ui::Rect inside() const { return {area.col + 1, area.row + 1, area.width - 2, area.height - 2}; }
+  [[nodiscard]] ui::Rect inside() const {
+    return {area.col + 1, area.row + 1, area.width - 2, area.height - 2};
+  }
 };
 
 }  // namespace ostrabel::reader

@@ -1,7 +1,8 @@
 // COMMAND.INF, the help on the reader's commands.
 //
-// The file is a row of strings, each ended by a byte 0. The first holds the tab stops after one unused byte. Each
-// other is a topic: its command letter, its title in double quotes, and its pages with a byte 1 between them.
+// The file is a row of strings, each ended by a byte 0. The first holds the tab stops after one unused byte.
+// Each other is a topic: its command letter, its title in double quotes, and its pages with a byte 1 between
+// them.
 #pragma once
 
 #include <string>

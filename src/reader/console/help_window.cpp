@@ -96,7 +96,8 @@ void HelpWindow::WritePage(std::string_view page) {
   char previous = 0;
   for (const char character : page) {
     if (character == '\t') {
-      const auto stop = std::ranges::find_if(help_.tab_stops, [&](int col) { return col > screen.cursor().col; });
+      const auto stop =
+          std::ranges::find_if(help_.tab_stops, [&](int col) { return col > screen.cursor().col; });
       if (stop != help_.tab_stops.end()) screen.GotoXY(*stop, screen.cursor().row);
     } else if (character == '\r' || (character == '\n' && previous != '\r')) {
       screen.Write("\r\n");

@@ -15,7 +15,8 @@ class HelpWindow {
   explicit HelpWindow(ui::Console& console);
 
   void Draw();
-  /// Returns whether the key is used up. A command letter turns to its topic and still belongs to the command line.
+  /// Returns whether the key is used up. A command letter turns to its topic and still belongs to the command
+  /// line.
   bool HandleKey(platform::Key key);
 
  private:

@@ -19,10 +19,10 @@ constexpr std::string_view kQX80Signature = "SYSQ8";
 constexpr std::string_view kDetectorsCommand = "T21 ";
 constexpr char kScannerLetter = ']';
 
-/// The position, when the line is a move and nothing else.
+/// The position, when the line begins with a move.
 std::optional<int> MoveTarget(std::string_view line) {
   if (line.front() != 'A' && line.front() != 'J') return std::nullopt;
-  const std::optional<int> position = records::StrToLong(line.substr(1));
+  const std::optional<int> position = records::StrToLong(line.substr(1, line.find(' ') - 1));
   return position && *position >= 0 ? position : std::nullopt;
 }
 
@@ -41,7 +41,8 @@ void ReaderConsole::RunReaderConsole() {
   Draw();
   const Watch watch{.on_line = [this](bool decoded) { TakeLine(decoded); },
                     .interrupted = [this] { return HandleInput(); }};
-  std::ignore = WaitUntil(link_, [] { return false; }, watch);
+  std::ignore = WaitUntil(
+      link_, [] { return false; }, watch);
   console_.CursorOn();
 }
 
@@ -100,14 +101,16 @@ void ReaderConsole::FinishLine(std::string line) {
   if (!FollowFormatCommands(line)) return;
   const std::optional<int> position = MoveTarget(line);
   if (!position) return link_.SendCommand(line);
-  const Watch watch{.on_line = [this](bool decoded) { TakeLine(decoded); }, .interrupted = AbortKey(console_)};
+  const Watch watch{.on_line = [this](bool decoded) { TakeLine(decoded); },
+                    .interrupted = AbortKey(console_)};
   line.front() == 'A' ? AdvanceTo(link_, *position, watch) : JumpTo(link_, *position, watch);
 }
 
 bool ReaderConsole::FollowFormatCommands(std::string_view line) {
   if (const std::size_t start = line.find(kDetectorsCommand); start != line.npos) {
     const std::string_view rest = line.substr(start + kDetectorsCommand.size());
-    const int count = records::StrToLong(rest.substr(0, rest.find_first_not_of(records::kDigits))).value_or(0);
+    const int count =
+        records::StrToLong(rest.substr(0, rest.find_first_not_of(records::kDigits))).value_or(0);
     if (count != 1 && count != kMaxDetectors) return false;
     link_.ExpectDetectors(count);
   }

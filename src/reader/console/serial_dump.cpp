@@ -34,7 +34,8 @@ void SerialDump::Add(std::string_view line) {
 }
 
 void SerialDump::HandleKey(platform::Key key) {
-  if (key.scan_code == platform::ScanCode::kPageDown) first_shown_ = std::min(first_shown_ + kPageStep, size() - 1);
+  if (key.scan_code == platform::ScanCode::kPageDown)
+    first_shown_ = std::min(first_shown_ + kPageStep, size() - 1);
   if (key.scan_code == platform::ScanCode::kPageUp) first_shown_ -= kPageStep;
   first_shown_ = std::max(first_shown_, 0);
 }

@@ -75,8 +75,8 @@ constexpr std::array<std::string_view, kErrorBitCount> kErrorLabels{
     "  Stuck   ", " Pos sync ", "  Change  ", "Serial err", "BufferOVFL", " Deck  err"};
 // clang-format on
 
-constexpr std::array<std::string_view, records::kSystemTypeCount> kModelTexts{" MANUAL ", " QX40 TL", " QX50 TL",
-                                                                              " QX55 TL", " QX80OSL"};
+constexpr std::array<std::string_view, records::kSystemTypeCount> kModelTexts{
+    " MANUAL ", " QX40 TL", " QX50 TL", " QX55 TL", " QX80OSL"};
 
 struct Reading {
   std::string label;
@@ -109,7 +109,8 @@ std::array<Reading, kAnalogCount> ConvertAnalogValues(const ReaderStatus& status
 std::vector<Reading> DataRows(const ReaderStatus& status, SystemType type, int detectors) {
   std::vector<Reading> rows{{"sample#", Whole(status.position)}};
   for (int detector = 0; detector < detectors; ++detector) {
-    rows.push_back({detectors == 1 ? "photons" : fmt::format("photon{}", detector), Whole(status.counts[detector])});
+    rows.push_back(
+        {detectors == 1 ? "photons" : fmt::format("photon{}", detector), Whole(status.counts[detector])});
   }
   rows.push_back({"point #", Whole(status.point_number)});
   rows.push_back({"rampseg", Whole(static_cast<int>(status.state))});
@@ -119,14 +120,17 @@ std::vector<Reading> DataRows(const ReaderStatus& status, SystemType type, int d
 }
 
 /// The slots fill two columns from the top.
-void WriteInSlot(ui::Console& console, const ConsoleWindow& window, int slots, const FlagLabel& label, bool set) {
+void WriteInSlot(ui::Console& console, const ConsoleWindow& window, int slots, const FlagLabel& label,
+                 bool set) {
   const int rows = slots / 2;
-  if (label.slot != kHidden) window.Write(console, label.name, label.slot % rows + 2, label.slot / rows * 12 + 1, set);
+  if (label.slot != kHidden)
+    window.Write(console, label.name, label.slot % rows + 2, label.slot / rows * 12 + 1, set);
 }
 
 void DrawSystemWindow(ui::Console& console, SystemType type) {
   const auto index = static_cast<std::size_t>(type);
-  kSystemWindow.Draw(console, fmt::format("{} SYSTEM ", index < kModelTexts.size() ? kModelTexts[index] : " unknown"));
+  kSystemWindow.Draw(console,
+                     fmt::format("{} SYSTEM ", index < kModelTexts.size() ? kModelTexts[index] : " unknown"));
   kSystemWindow.Write(console, fmt::format(" Ferrundo {}", records::kProgramVersion), 2, 1);
 }
 
@@ -139,7 +143,8 @@ void DrawStatusWindows(ui::Console& console, SystemType type, int detectors, con
   kDataWindow.Draw(console, " DATA           ");
   for (int row = 2; const Reading& reading : DataRows(shown, type, detectors)) {
     kDataWindow.Write(console, reading.label, row, 1);
-    if (status) kDataWindow.Write(console, reading.value, row, kValueEnd + 1 - static_cast<int>(reading.value.size()));
+    if (status)
+      kDataWindow.Write(console, reading.value, row, kValueEnd + 1 - static_cast<int>(reading.value.size()));
     ++row;
   }
 
@@ -151,7 +156,8 @@ void DrawStatusWindows(ui::Console& console, SystemType type, int detectors, con
 
   kErrorWindow.Draw(console, "         ERROR        ");
   for (int bit = 0; bit < kErrorBitCount; ++bit) {
-    WriteInSlot(console, kErrorWindow, kErrorBitCount, {kErrorLabels[bit], bit}, shown.Has(static_cast<ErrorBit>(bit)));
+    WriteInSlot(console, kErrorWindow, kErrorBitCount, {kErrorLabels[bit], bit},
+                shown.Has(static_cast<ErrorBit>(bit)));
   }
 }
 

@@ -8,6 +8,7 @@
 namespace ostrabel::reader {
 
 /// Without a status the windows show their labels alone.
-void DrawStatusWindows(ui::Console& console, records::SystemType type, int detectors, const ReaderStatus* status);
+void DrawStatusWindows(ui::Console& console, records::SystemType type, int detectors,
+                       const ReaderStatus* status);
 
 }  // namespace ostrabel::reader

@@ -35,7 +35,8 @@ std::string GlowProgram(const Heating& heating, const PreheatStage& stage) {
 
 Pair PreheatOnlyProgram(const Heating& heating, char stage_kind) {
   return {fmt::format(" @0 O1 L{} ", heating.low_temperature),
-          fmt::format("D5 R{} {}0 0 E{} {} ", heating.rate, stage_kind, heating.end_temperature, heating.hold_time)};
+          fmt::format("D5 R{} {}0 0 E{} {} ", heating.rate, stage_kind, heating.end_temperature,
+                      heating.hold_time)};
 }
 
 Pair Preheat(const Heating& heating, Spacing spacing) {
@@ -45,7 +46,8 @@ Pair Preheat(const Heating& heating, Spacing spacing) {
 }
 
 Pair Anneal(int temperature, int time, int low_temperature) {
-  return {fmt::format("@0 O1 L{} ", low_temperature), fmt::format("D5 R20 W0 0 E{} {} G1 ", temperature, time)};
+  return {fmt::format("@0 O1 L{} ", low_temperature),
+          fmt::format("D5 R20 W0 0 E{} {} G1 ", temperature, time)};
 }
 
 Pair QX40Ramp(const Heating& heating) {

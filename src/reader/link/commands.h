@@ -1,7 +1,7 @@
 // Every command that the program sends to a reader or to the scanner.
 //
-// The blanks are part of the protocol as readers know it, odd as some are: each text goes out byte for byte, and
-// is one line of the traffic log. Temperatures are in degrees C, and times in seconds.
+// The blanks are part of the protocol as readers know it, odd as some are: each text goes out byte for byte,
+// and is one line of the traffic log. Temperatures are in degrees C, and times in seconds.
 #pragma once
 
 #include <array>

@@ -13,7 +13,8 @@ struct PortNumbers {
   bool operator==(const PortNumbers&) const = default;
 };
 
-/// The first argument /Cn or /Cnm puts the reader on COMn and the scanner on COMm. A wrong digit changes nothing.
+/// The first argument /Cn or /Cnm puts the reader on COMn and the scanner on COMm. A wrong digit changes
+/// nothing.
 [[nodiscard]] PortNumbers ParsePortNumbers(std::span<const std::string> arguments);
 
 }  // namespace ostrabel::reader

@@ -24,7 +24,7 @@ void ReaderLink::OpenReaderPorts(PortNumbers numbers) {
   numbers_ = numbers;
   device_.Close();
   ResetSerialPort();
-  FollowParameters();
+  FollowScannerOption();
 }
 
 void ReaderLink::ResetSerialPort() { reader_.Open(ports_, numbers_.reader_port, kReaderLine); }
@@ -47,7 +47,8 @@ bool ReaderLink::StatusLineWaiting() {
 bool ReaderLink::ReadStatus() {
   last_line_ = reader_.ReadReplyLine().value_or("");
   const StatusLineFormat expected = format();
-  if (std::ssize(last_line_) != (short_data_mode_ ? expected.short_length() : expected.full_length())) return false;
+  if (std::ssize(last_line_) != (short_data_mode_ ? expected.short_length() : expected.full_length()))
+    return false;
   traffic_log_.WriteLine(last_line_);
   return ParseStatusLine(last_line_, expected, status_);
 }
@@ -101,12 +102,15 @@ std::optional<platform::Instant> ReaderLink::NextEvent() const {
   return reader && device ? std::min(reader, device) : reader ? reader : device;
 }
 
-void ReaderLink::FollowParameters() {
-  if (!reader_.is_open()) return;
+void ReaderLink::FollowScannerOption() {
   const bool wants_scanner = parameters_.has_scanner && numbers_.device_port != numbers_.reader_port;
   if (wants_scanner && !device_.is_open()) device_.Open(ports_, numbers_.device_port, kScannerLine);
   if (!wants_scanner) device_.Close();
+}
 
+void ReaderLink::FollowParameters() {
+  if (!is_open()) return;
+  FollowScannerOption();
   if (const int wanted = format().detectors; wanted != detectors_) {
     ExpectDetectors(wanted);
     SendCommand(command::Detectors(wanted));

@@ -1,4 +1,5 @@
-// The conversation with a serial reader and its single-grain scanner. Nothing here waits: see operations/waits.h.
+// The conversation with a serial reader and its single-grain scanner. Nothing here waits: see
+// operations/waits.h.
 #pragma once
 
 #include <optional>
@@ -24,9 +25,13 @@ class ReaderLink : private platform::WaitSource {
   ReaderLink& operator=(const ReaderLink&) = delete;
   ~ReaderLink() override;
 
-  /// Opens the ports, and asks for four detectors when that option is on. Before this the link is silent.
+  /// Before this the link is silent.
   void OpenReaderPorts(PortNumbers numbers);
-  /// Opens the reader's port again from a clean state, which also picks up an adapter that was plugged back in.
+  [[nodiscard]] bool is_open() const { return reader_.is_open(); }
+  /// Tells the reader of a changed number of detectors now, rather than at the next use.
+  void FollowParameters();
+  /// Opens the reader's port again from a clean state, which also picks up an adapter that was plugged back
+  /// in.
   void ResetSerialPort();
 
   /// Sends the text as it stands, and logs it.
@@ -71,7 +76,7 @@ class ReaderLink : private platform::WaitSource {
 
  private:
   [[nodiscard]] std::optional<platform::Instant> NextEvent() const override;
-  void FollowParameters();
+  void FollowScannerOption();
   void Transmit(LinePort& port, int number, std::string_view bytes);
 
   platform::Machine& machine_;

@@ -83,7 +83,9 @@ struct ReaderStatus {
   [[nodiscard]] int Byte(Analog channel) const { return analog[static_cast<int>(channel)]; }
 
   [[nodiscard]] bool busy() const { return Has(StatusFlag::kBusy); }
-  [[nodiscard]] bool vacuum_on() const { return Has(StatusFlag::kVacuumMain) || Has(StatusFlag::kVacuumBleed); }
+  [[nodiscard]] bool vacuum_on() const {
+    return Has(StatusFlag::kVacuumMain) || Has(StatusFlag::kVacuumBleed);
+  }
   /// The heater plate, in degrees C.
   [[nodiscard]] int temperature() const { return Byte(Analog::kTemperature) * kCelsiusPerAnalogUnit; }
   /// How far the plate is above its set point, in degrees C.

@@ -24,7 +24,8 @@ class Fields {
     rest_.remove_prefix(text.size());
     unsigned value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value, 16);
-    if (error != std::errc() || end - text.data() != digits || static_cast<int>(value) > highest) return false;
+    if (error != std::errc() || end - text.data() != digits || static_cast<int>(value) > highest)
+      return false;
     field = static_cast<int>(value);
     return true;
   }

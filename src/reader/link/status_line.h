@@ -22,10 +22,12 @@ struct StatusLineFormat {
 
 /// True when the whole line was sound. Fields are stored as they decode, so a line that fails part-way has
 /// updated those before the fault: the counts of a point survive damage further along its line.
-[[nodiscard]] bool ParseStatusLine(std::string_view line, const StatusLineFormat& format, ReaderStatus& status);
+[[nodiscard]] bool ParseStatusLine(std::string_view line, const StatusLineFormat& format,
+                                   ReaderStatus& status);
 
-/// Decodes counts, point number, position and state of a full line. Returns 0 when all are sound, -1 for a line of
-/// the wrong length, else the negative sum of 16, 8, 4 and 2 for those of the four that are not.
-[[nodiscard]] int ParseStatusHead(std::string_view line, const StatusLineFormat& format, ReaderStatus& status);
+/// Decodes counts, point number, position and state of a full line. Returns 0 when all are sound, -1 for a
+/// line of the wrong length, else the negative sum of 16, 8, 4 and 2 for those of the four that are not.
+[[nodiscard]] int ParseStatusHead(std::string_view line, const StatusLineFormat& format,
+                                  ReaderStatus& status);
 
 }  // namespace ostrabel::reader

@@ -82,7 +82,8 @@ bool FetchDisk(ui::Console& console, ReaderLink& link, int disk) {
   console.WriteAt("advancing", kProgressRow, kTextCol);
   const ReaderStatus& status = link.status();
   return WaitForStatus(link, watch, &ReaderStatus::busy) &&
-         WaitUntil(link, [&] { return status.position == disk || !status.busy(); }, watch) == WaitEnd::kReached &&
+         WaitUntil(
+             link, [&] { return status.position == disk || !status.busy(); }, watch) == WaitEnd::kReached &&
          status.position == disk;
 }
 
@@ -98,7 +99,8 @@ void Anneal(ui::Console& console, ReaderLink& link, const AnnealSettings& settin
 
   link.SendCommand(command::Purge(true));
   if (FetchDisk(console, link, settings.disk)) {
-    link.SendCommand(command::Anneal(settings.temperature, settings.time, link.parameters().cool_temperature));
+    link.SendCommand(
+        command::Anneal(settings.temperature, settings.time, link.parameters().cool_temperature));
     WatchHeating(console, link, kProgressRow, kTextCol, 11);
     link.SendCommand(command::kEndAnneal);
   }

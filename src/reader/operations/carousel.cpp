@@ -22,7 +22,9 @@ bool SendAndWait(ReaderLink& link, std::string_view text, const Watch& watch) {
 bool SendAndWaitBriefly(ReaderLink& link, std::string_view text, const Watch& watch) {
   link.SendCommand(text);
   int lines = 0;
-  const auto started = [&](const ReaderStatus& status) { return status.busy() || ++lines == kLinesToShowBusy; };
+  const auto started = [&](const ReaderStatus& status) {
+    return status.busy() || ++lines == kLinesToShowBusy;
+  };
   return WaitForStatus(link, watch, started) && WaitWhileBusy(link, watch);
 }
 

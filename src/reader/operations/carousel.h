@@ -16,12 +16,14 @@ namespace ostrabel::reader {
 /// Shows what the move is doing, such as "Advance to 7   ".
 using StatusText = std::function<void(std::string_view)>;
 
-/// These two send the move, and leave the wait for the arrival to the caller. Only a QX80 makes them wait, while
-/// it lowers its lifts or finds its position again; the move is not sent if the operator breaks into that.
+/// These two send the move, and leave the wait for the arrival to the caller. Only a QX80 makes them wait,
+/// while it lowers its lifts or finds its position again; the move is not sent if the operator breaks into
+/// that.
 bool AdvanceTo(ReaderLink& link, int position, const Watch& watch, const StatusText& show = {});
 bool JumpTo(ReaderLink& link, int position, const Watch& watch, const StatusText& show = {});
 
-/// Before a program starts: a QX80 that has lost its position is stepped on until it is home. It beeps at each try.
+/// Before a program starts: a QX80 that has lost its position is stepped on until it is home. It beeps at
+/// each try.
 [[nodiscard]] bool RecoverPositionAtStart(ui::Console& console, ReaderLink& link, const Watch& watch);
 
 }  // namespace ostrabel::reader

@@ -9,8 +9,9 @@ namespace {
 constexpr double kSteadyWithinCelsius = 0.5;
 
 /// `advance` does one piece of work if there is any; the program sleeps only when there was none.
-WaitEnd Poll(platform::Machine& machine, const std::function<bool()>& done, const std::function<bool()>& advance,
-             const std::function<bool()>& interrupted, std::optional<platform::Duration> limit) {
+WaitEnd Poll(platform::Machine& machine, const std::function<bool()>& done,
+             const std::function<bool()>& advance, const std::function<bool()>& interrupted,
+             std::optional<platform::Duration> limit) {
   std::optional<platform::Instant> deadline;
   if (limit) deadline = machine.clock().Now() + *limit;
   while (!done()) {
@@ -54,12 +55,14 @@ std::function<bool()> AbortKey(ui::Console& console) {
 
 WaitEnd WaitUntil(ReaderLink& link, const std::function<bool()>& done, const Watch& watch,
                   std::optional<platform::Duration> limit) {
-  return Poll(link.machine(), done, [&] { return TakeLine(link, watch); }, watch.interrupted, limit);
+  return Poll(
+      link.machine(), done, [&] { return TakeLine(link, watch); }, watch.interrupted, limit);
 }
 
 WaitEnd WaitForLine(ReaderLink& link, const std::function<bool()>& interrupted,
                     std::optional<platform::Duration> limit) {
-  return Poll(link.machine(), [&] { return link.StatusLineWaiting(); }, [] { return false; }, interrupted, limit);
+  return Poll(
+      link.machine(), [&] { return link.StatusLineWaiting(); }, [] { return false; }, interrupted, limit);
 }
 
 bool PollOnce(ReaderLink& link, const Watch& watch) {
@@ -67,7 +70,8 @@ bool PollOnce(ReaderLink& link, const Watch& watch) {
   return !watch.interrupted || !watch.interrupted();
 }
 
-bool WaitForStatus(ReaderLink& link, const Watch& watch, const std::function<bool(const ReaderStatus&)>& test) {
+bool WaitForStatus(ReaderLink& link, const Watch& watch,
+                   const std::function<bool(const ReaderStatus&)>& test) {
   bool passed = false;
   const auto on_line = [&](bool decoded) {
     if (watch.on_line) watch.on_line(decoded);
@@ -78,11 +82,13 @@ bool WaitForStatus(ReaderLink& link, const Watch& watch, const std::function<boo
 
 bool WaitSeconds(ReaderLink& link, int seconds, const Watch& watch) {
   if (seconds <= 0) return true;
-  return WaitUntil(link, [] { return false; }, watch, std::chrono::seconds(seconds)) == WaitEnd::kTimedOut;
+  return WaitUntil(
+             link, [] { return false; }, watch, std::chrono::seconds(seconds)) == WaitEnd::kTimedOut;
 }
 
 bool WaitWhileBusy(ReaderLink& link, const Watch& watch) {
-  return Reached(WaitUntil(link, [&] { return !link.status().busy(); }, watch));
+  return Reached(WaitUntil(
+      link, [&] { return !link.status().busy(); }, watch));
 }
 
 bool WaitBusyCycle(ReaderLink& link, const Watch& watch) {
@@ -90,8 +96,9 @@ bool WaitBusyCycle(ReaderLink& link, const Watch& watch) {
 }
 
 bool WaitForArrival(ReaderLink& link, int position, const Watch& watch) {
-  return WaitForStatus(link, watch,
-                       [position](const ReaderStatus& status) { return status.position == position && !status.busy(); });
+  return WaitForStatus(link, watch, [position](const ReaderStatus& status) {
+    return status.position == position && !status.busy();
+  });
 }
 
 bool WaitForHeatingEnd(ReaderLink& link, const Watch& watch) {
@@ -118,8 +125,8 @@ void FlushAndWait(ui::Console& console, ReaderLink& link, bool until_input) {
   TakeLine(link, {});
 }
 
-WaitEnd CommandScanner(ReaderLink& link, std::string_view command, platform::Duration limit, const Watch& watch,
-                       const std::function<void(std::string_view)>& on_reply) {
+WaitEnd CommandScanner(ReaderLink& link, std::string_view command, platform::Duration limit,
+                       const Watch& watch, const std::function<void(std::string_view)>& on_reply) {
   link.FlushDevicePort();
   link.SendDeviceCommand(command);
   const auto confirmed = [&] {

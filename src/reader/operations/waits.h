@@ -63,6 +63,7 @@ void FlushAndWait(ui::Console& console, ReaderLink& link, bool until_input);
 
 /// Sends a command to the scanner and waits for its "!". Every line from the scanner goes to `on_reply`.
 [[nodiscard]] WaitEnd CommandScanner(ReaderLink& link, std::string_view command, platform::Duration limit,
-                                     const Watch& watch, const std::function<void(std::string_view)>& on_reply);
+                                     const Watch& watch,
+                                     const std::function<void(std::string_view)>& on_reply);
 
 }  // namespace ostrabel::reader

@@ -12,7 +12,9 @@ struct Command {
   std::vector<int> arguments;
 
   /// An argument that was left out counts as 0.
-  [[nodiscard]] int operator[](std::size_t index) const { return index < arguments.size() ? arguments[index] : 0; }
+  [[nodiscard]] int operator[](std::size_t index) const {
+    return index < arguments.size() ? arguments[index] : 0;
+  }
   bool operator==(const Command&) const = default;
 };
 

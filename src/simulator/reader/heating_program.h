@@ -20,8 +20,8 @@ struct HeatingProgram {
   int low_celsius = 60;
 };
 
-/// The steps, still without their effects. Point n starts at n x spacing; with `point_at_end` the last one starts
-/// at the end temperature, without it the last one ends there.
+/// The steps, still without their effects. Point n starts at n x spacing; with `point_at_end` the last one
+/// starts at the end temperature, without it the last one ends there.
 [[nodiscard]] std::vector<Step> PlanHeating(const HeatingProgram& program, bool point_at_end);
 
 }  // namespace ostrabel::simulator

@@ -74,7 +74,9 @@ void Mechanism::Execute(const Command& command, const Surroundings& surroundings
       break;
     case '[':
       // The filter wheel takes its time; the beam switch does not.
-      if (command[0] == 0) QueueMove(kArmSeconds, [] {}, now);
+      if (command[0] == 0)
+        QueueMove(
+            kArmSeconds, [] {}, now);
       break;
     case 'G':
       command[0] != 0 ? QueueHeating(model, now) : timeline_.Cancel(Work::kHeating, now);
@@ -108,8 +110,12 @@ void Mechanism::LosePosition() {
 
 void Mechanism::Service(const Command& command, Instant now) {
   constexpr int kStepOn = 4, kSeekHome = 5, kLowerIrradiator = 8, kLowerSample = 11;
-  if (command[0] == kLowerSample) QueueMove(kArmSeconds, [this] { flags_.reset(kSampleUpFlag); }, now);
-  if (command[0] == kLowerIrradiator) QueueMove(kArmSeconds, [this] { flags_.reset(kIrradiatorUpFlag); }, now);
+  if (command[0] == kLowerSample)
+    QueueMove(
+        kArmSeconds, [this] { flags_.reset(kSampleUpFlag); }, now);
+  if (command[0] == kLowerIrradiator)
+    QueueMove(
+        kArmSeconds, [this] { flags_.reset(kIrradiatorUpFlag); }, now);
   if (command[0] == kStepOn || command[0] == kSeekHome) {
     const auto find_home = [this] {
       position_ = 0;
@@ -127,8 +133,8 @@ void Mechanism::SetChannelTimes(const Command& command) {
 }
 
 void Mechanism::QueueMove(double seconds, std::function<void()> arrive, Instant now) {
-  timeline_.Add({{.length = FromSeconds(seconds), .finish = [arrive = std::move(arrive)](double) { arrive(); }}},
-                now);
+  timeline_.Add(
+      {{.length = FromSeconds(seconds), .finish = [arrive = std::move(arrive)](double) { arrive(); }}}, now);
 }
 
 void Mechanism::QueueTurn(int target, bool load_sample, Model model, Instant now) {
@@ -171,7 +177,8 @@ void Mechanism::FinishHeatingStep(const Step& step, int curve, bool always_loade
 void Mechanism::QueueShine(const Command& command, const Surroundings& surroundings, Instant now) {
   const int light_source = command[1];
   const bool ramped = light_source == kRampedInfraredSource || light_source == kRampedLampSource;
-  shine_lit_ = surroundings.lamp_powered || (light_source != kLampSource && light_source != kRampedLampSource);
+  shine_lit_ =
+      surroundings.lamp_powered || (light_source != kLampSource && light_source != kRampedLampSource);
   const int curve = shines_++;
   const std::optional<int> grain = surroundings.scanner.TakeGrain();
 
@@ -184,7 +191,8 @@ void Mechanism::QueueShine(const Command& command, const Surroundings& surroundi
         shine_power_ = shine_lit_ && !script_.lamp_failure ? power : 0;
         sample_loaded_ = true;
         const double light = disks_[position_].Shine(grain, shine_power_, seconds);
-        StorePoint(Reading::kShine, curve, point, light + BackgroundLight(HoldCelsius(), shine_power_, seconds));
+        StorePoint(Reading::kShine, curve, point,
+                   light + BackgroundLight(HoldCelsius(), shine_power_, seconds));
         // The program follows a long curve only at multiples of its group of raw points, and 0 is always one.
         if (ramped) resting_point_ = 0;
       };
@@ -207,12 +215,14 @@ void Mechanism::QueueIrradiation(int seconds, int elevation, Model model, Instan
   const double dose_rate = kDoseRates[elevation % kDoseRates.size()];
   const auto irradiate = [=, this](double exposure) {
     const int opposite = (position_ + kDeckPositions / 2) % kDeckPositions;
-    const int sample = model == Model::kQX80   ? (position_ + kMostPositions - kQX80IrradiatorOffset) % kMostPositions
+    const int sample = model == Model::kQX80
+                           ? (position_ + kMostPositions - kQX80IrradiatorOffset) % kMostPositions
                        : model == Model::kQX55 ? deck_ * kDeckPositions + opposite
                                                : opposite;
     if (exposure > 0) disks_[sample].Irradiate(dose_rate * exposure);
   };
-  timeline_.Add({{.work = Work::kIrradiation, .length = std::chrono::seconds(seconds), .finish = irradiate}}, now);
+  timeline_.Add({{.work = Work::kIrradiation, .length = std::chrono::seconds(seconds), .finish = irradiate}},
+                now);
 }
 
 }  // namespace ostrabel::simulator

@@ -42,14 +42,16 @@ bool IsTimed(const Moment& moment) {
 
 Report Mechanism::Describe(const Moment& moment, Model model) {
   FollowPlate(moment);
-  Report report{.position = position_, .errors = errors_, .analog = AnalogValues(moment, model), .flags = flags_};
+  Report report{
+      .position = position_, .errors = errors_, .analog = AnalogValues(moment, model), .flags = flags_};
   if (moment.step) report.state = moment.step->state;
   if (report.state == State::kPreheatRamp) resting_point_ = 0;
 
   const std::optional<int> point = moment.step ? moment.step->point : std::nullopt;
   report.point = point.value_or(resting_point_);
   report.counts = point ? StoredCounts(*point).value_or(Counts{}) : IdleCounts(moment.time);
-  report.time = static_cast<int>(ToSeconds(IsTimed(moment) ? moment.elapsed : moment.time % std::chrono::seconds(0x10000)));
+  report.time = static_cast<int>(
+      ToSeconds(IsTimed(moment) ? moment.elapsed : moment.time % std::chrono::seconds(0x10000)));
 
   report.flags[kBusyFlag] = moment.busy;
   report.flags[kIrradiateFlag] = Is(moment, Work::kIrradiation);
@@ -92,13 +94,15 @@ Counts Mechanism::IdleCounts(Instant time) {
   double light = BackgroundLight(plate_celsius_, steady_power_, 1);
   if (flags_[kCalibrateFlag]) light += kCalibrationLightRate;
   if (sample_loaded_ && steady_power_ > 0) light += disks_[position_].Shine(std::nullopt, steady_power_, 1);
-  return idle_counts_ = Count({.position = position_, .irradiations = aliquot(position_).irradiations()}, light);
+  return idle_counts_ =
+             Count({.position = position_, .irradiations = aliquot(position_).irradiations()}, light);
 }
 
 void Mechanism::FollowPlate(const Moment& moment) {
   if (Is(moment, Work::kHeating)) {
     const Step& step = *moment.step;
-    const double done = step.length > Duration::zero() ? ToSeconds(moment.elapsed) / ToSeconds(step.length) : 1;
+    const double done =
+        step.length > Duration::zero() ? ToSeconds(moment.elapsed) / ToSeconds(step.length) : 1;
     plate_celsius_ = std::lerp(step.from_celsius, step.to_celsius, done);
   } else {
     const double seconds = std::max(ToSeconds(moment.time - plate_time_), 0.0);

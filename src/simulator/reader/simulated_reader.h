@@ -14,7 +14,8 @@ namespace ostrabel::simulator {
 /// It sends status lines unasked and for ever: one at a poll at most, and none at the poll after.
 class SimulatedReader : public platform::SerialPort {
  public:
-  SimulatedReader(const platform::Clock& clock, SampleSource& source, std::function<Surroundings()> surroundings);
+  SimulatedReader(const platform::Clock& clock, SampleSource& source,
+                  std::function<Surroundings()> surroundings);
 
   bool Send(std::string_view bytes) override;
   [[nodiscard]] std::string Receive() override;

@@ -1,4 +1,5 @@
-// The reader's side of the status line. It shares nothing with the program's decoder, so each checks the other.
+// The reader's side of the status line. It shares nothing with the program's decoder, so each checks the
+// other.
 #pragma once
 
 #include <array>

@@ -35,8 +35,8 @@ struct Moment {
   bool busy = false;
 };
 
-/// No step is left before it has been reported. When the program polls late the timeline falls behind the clock,
-/// and makes up for it by one line at each poll, so that no state is hidden at any clock speed.
+/// No step is left before it has been reported. When the program polls late the timeline falls behind the
+/// clock, and makes up for it by one line at each poll, so that no state is hidden at any clock speed.
 class Timeline {
  public:
   /// Queues the steps of one command.
@@ -45,8 +45,8 @@ class Timeline {
   void Cancel(Work work, Instant now);
 
   [[nodiscard]] Instant NextReport() const;
-  /// The next moment to report, if it has come. With `prompted` the present is worth a line too, except in the
-  /// middle of a curve point.
+  /// The next moment to report, if it has come. With `prompted` the present is worth a line too, except in
+  /// the middle of a curve point.
   [[nodiscard]] std::optional<Moment> Advance(Instant now, bool prompted);
   /// The present, without reporting it.
   [[nodiscard]] Moment Peek(Instant now) const;

@@ -38,7 +38,8 @@ constexpr std::array<Trap, 5> kTraps{{
 double ThermalRate(const Trap& trap, double celsius) {
   const double peak = trap.peak_celsius + kZeroCelsius;
   const double depth = trap.depth_ev / kBoltzmann;
-  return kPeakHeatingRate * depth / (peak * peak) * std::exp(depth * (1 / peak - 1 / (celsius + kZeroCelsius)));
+  return kPeakHeatingRate * depth / (peak * peak) *
+         std::exp(depth * (1 / peak - 1 / (celsius + kZeroCelsius)));
 }
 
 }  // namespace
@@ -55,7 +56,8 @@ Aliquot Aliquot::Grain(double share) const {
 }
 
 void Aliquot::Irradiate(double gray) {
-  // Only a dose given to an emptied aliquot sensitises it: regeneration needs a test dose, adding doses does not.
+  // Only a dose given to an emptied aliquot sensitises it: regeneration needs a test dose, adding doses does
+  // not.
   const double emptied = fast_fill_after_dose_ > 0 ? 1 - fill_[kFastTrap] / fast_fill_after_dose_ : 0;
   pending_gain_ = std::fmax(pending_gain_, kGainPerCycle * emptied);
   Fill(gray);
@@ -78,7 +80,8 @@ double Aliquot::Heat(double celsius, double seconds) {
 
 double Aliquot::Shine(double power, double seconds) {
   double light = 0;
-  for (int trap = 0; trap < kTrapCount; ++trap) light += Release(trap, kTraps[trap].optical_rate * power, seconds);
+  for (int trap = 0; trap < kTrapCount; ++trap)
+    light += Release(trap, kTraps[trap].optical_rate * power, seconds);
   return light;
 }
 

@@ -8,7 +8,8 @@ namespace ostrabel::simulator {
 /// Light is given as the counts that a perfect detector would see on average.
 class Aliquot {
  public:
-  /// An aliquot as it comes from the field: with its natural dose, less what burial temperatures have emptied.
+  /// An aliquot as it comes from the field: with its natural dose, less what burial temperatures have
+  /// emptied.
   Aliquot(double brightness, double natural_dose);
 
   /// One of its grains, with the same history and this share of its light.
