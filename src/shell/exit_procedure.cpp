@@ -6,6 +6,7 @@
 #include <string>
 
 #include "reader/operations/switches.h"
+#include "files/data/open_data_file.h"
 #include "records/dates.h"
 
 namespace ostrabel::shell {
@@ -54,6 +55,7 @@ void ExitProcedure(Laboratory& lab, const platform::ProgramStop& stop) {
   for (const std::string& line : report) instruments.link.traffic_log().WriteLine(line);
   if (lab.switches.debug_com_mode) instruments.reader_console.SaveSerialDump();
   console.CursorOn();
+  files::TLCloseFile(lab.workspace);
 }
 
 }  // namespace ostrabel::shell

@@ -4,10 +4,9 @@
 #include <span>
 #include <string>
 
-#include "files/data/data_file_set.h"
-#include "files/data/data_kind.h"
 #include "files/parameters/parameter_context.h"
 #include "files/parameters/parameter_store.h"
+#include "files/workspace.h"
 #include "graphics/graphics.h"
 #include "platform/machine.h"
 #include "reader/instruments.h"
@@ -40,6 +39,7 @@ struct Laboratory {
   Hardware& hardware;
   reader::Instruments instruments;
   files::AnalysisMode mode;
+  const files::Workspace workspace{console, console.files(), store.parameters(), store.default_printer(), data, mode};
   /// Where the last script was picked.
   std::string script_directory = "PROGRAMS\\";
 };

@@ -9,8 +9,10 @@
 #include "files/parameters/parameter_editor.h"
 #include "files/parameters/printer_setup.h"
 #include "reader/card/exerciser.h"
+#include "files/data/open_data_file.h"
 #include "records/file_names.h"
 #include "records/system_type.h"
+#include "shell/compute_menu.h"
 #include "ui/file_picker.h"
 #include "ui/frames.h"
 #include "ui/menu.h"
@@ -36,6 +38,11 @@ void SetupPrinters(Laboratory& lab) { files::SetupPrinters(lab.ParameterSetup())
 
 void ExerciseInterface(Laboratory& lab) { reader::RunInterfaceExerciser(lab.console, lab.instruments.card); }
 
+void Compute(Laboratory& lab) {
+  ComputeMenu(lab);
+  files::TLCloseFile(lab.workspace);
+}
+
 struct Item {
   char key = ui::kNoKey;
   const char* text = "";
@@ -50,7 +57,7 @@ constexpr Item kItems[] = {
     {'O', "OSL take data"},
     {'I', "sIngle aliquot take data"},
     {'R', "Read & execute script"},
-    {'C', "Compute"},
+    {'C', "Compute", Compute},
     {},
     {'P', "Parameter file update/change", EditParameters},
     {'D', "Data directory", ChooseDataDirectory},

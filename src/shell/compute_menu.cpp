@@ -1,0 +1,149 @@
+#include "shell/compute_menu.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "files/data/open_data_file.h"
+#include "ui/frames.h"
+#include "ui/menu.h"
+#include "ui/messages.h"
+
+namespace ostrabel::shell {
+namespace {
+
+using files::AliquotMode;
+
+constexpr char kFileKey = 'F';
+constexpr char kExitKey = 'E';
+
+struct Item {
+  char key = ui::kNoKey;
+  const char* text = "";
+  /// Runs only while a file is open.
+  void (*analysis)(Laboratory&) = nullptr;
+};
+
+constexpr Item kItems[] = {
+    {'L', "Look"},
+    {'S', "Subtract"},
+    {'P', "Plateau"},
+    {'C', "Check fade"},
+    {'N', "Normalize"},
+    {'G', "Growthcurve"},
+    {'I', "Integrals/Utilities"},
+    {kFileKey, "File..open new"},
+    {kExitKey, "Exit"},
+    {},
+};
+
+const Item& ItemOf(char key) { return *std::ranges::find(kItems, key, &Item::key); }
+
+/// Which items suit the data, row by row.
+struct Offer {
+  std::string_view title;
+  std::string_view hotkeys;
+};
+
+Offer OfferFor(const files::AnalysisMode& mode, const files::DataFileSet& data) {
+  if (mode.additive()) return {"Single Aliquot Compute", "LS$$$GI$FE"};
+  if (!data.subtracted_data_present()) return {"Compute (raw data only)", "LSI$FE"};
+  return {"Compute", mode.regenerative() ? "L$$$$GI$FE" : "LSPCNGI$FE"};
+}
+
+/// These menus have their own Exit, and no other way out.
+char Choose(ui::Console& console, const ui::Menu& menu) {
+  char key = ui::kBackOutKey;
+  while (key == ui::kBackOutKey) key = ui::RunMenu(console, menu);
+  return key;
+}
+
+std::optional<AliquotMode> AskAliquotKind(ui::Console& console) {
+  console.ClearScreen();
+  ui::DrawFrame(console, {12, 3, 33, 9}, "Compute");
+  const char key = Choose(
+      console, {15, 6, {{'M', "Multiple aliquot computing"}, {'S', "Single aliquot computing"}, {}, {kExitKey, "Exit"}}});
+  if (key == 'S') return AskSingleAliquotMethod(console, "Single aliquot computations");
+  return key == 'M' ? std::optional(AliquotMode::kMultiple) : std::nullopt;
+}
+
+/// The first run stands for the file.
+struct FirstRun {
+  bool osl = false;
+  bool regenerative = false;
+};
+
+FirstRun ReadFirstRun(const files::DataFileSet& data) {
+  if (data.runs().empty()) return {};
+  if (data.kind() == files::DataKind::kAliquots) {
+    const auto record = data.ReadAliquot(0);
+    return {.osl = record && records::IsOslCode(record->run_kind_code)};
+  }
+  const auto record = data.ReadCurve(0);
+  return {.osl = record && IsOslRecord(*record), .regenerative = record && record->regenerative};
+}
+
+void SetOslDataMode(Laboratory& lab) {
+  const FirstRun first = ReadFirstRun(lab.data);
+  lab.mode.osl_data = first.osl || first.regenerative;
+}
+
+void OpenFile(Laboratory& lab) {
+  if (files::OpenDataFile(lab.workspace)) SetOslDataMode(lab);
+}
+
+/// A break in a measurement finds that file open, and it serves if it is of the method's kind.
+void EnsureOpenFile(Laboratory& lab) {
+  if (lab.data.kind() != lab.mode.data_kind()) files::TLCloseFile(lab.workspace);
+  if (!lab.data.is_open()) return OpenFile(lab);
+  if (lab.mode.single_aliquot()) ui::ShowErrorText(lab.console, lab.data.RebuildAliquotTable());
+  SetOslDataMode(lab);
+}
+
+void ShowOpenFileLine(ui::Console& console, const files::DataFileSet& data) {
+  if (data.is_open()) console.WriteAt(data.name() + " open" + (ReadFirstRun(data).osl ? ": OSL data" : ""), 1, 1);
+}
+
+ui::Menu DrawComputeMenu(Laboratory& lab) {
+  ui::Console& console = lab.console;
+  const Offer offer = OfferFor(lab.mode, lab.data);
+  console.CursorOff();
+  console.NormalVideo();
+  console.ClearScreen();
+  ui::DrawFrame(console, {12, 3, 30, static_cast<int>(offer.hotkeys.size()) + 4}, offer.title);
+  ShowOpenFileLine(console, lab.data);
+  console.WriteAttrAt(fmt::format(" {} ", lab.parameters().profile_name), 25, 14, ui::kReverse);
+
+  ui::Menu menu{.col = 16, .row = 5};
+  for (const char key : offer.hotkeys) menu.items.push_back({key, ItemOf(key).text});
+  return menu;
+}
+
+}  // namespace
+
+std::optional<AliquotMode> AskSingleAliquotMethod(ui::Console& console, std::string_view title) {
+  ui::DrawFrame(console, {15, 5, 40, 9}, title);
+  const char key = Choose(console, {18, 8,
+       {{'A', "Additive single aliquot method"}, {'R', "Regenerative single aliquot method"}, {}, {kExitKey, "Exit"}}});
+  if (key == kExitKey) return std::nullopt;
+  return key == 'A' ? AliquotMode::kSingleAdditive : AliquotMode::kSingleRegenerative;
+}
+
+void ComputeMenu(Laboratory& lab) {
+  const std::optional<AliquotMode> method = AskAliquotKind(lab.console);
+  lab.mode.aliquots = method.value_or(AliquotMode::kMultiple);
+  if (!method) return;
+
+  lab.mode.compute_active = true;
+  lab.data.set_io_failed(false);
+  EnsureOpenFile(lab);
+  while (!lab.data.io_failed()) {
+    const Item& item = ItemOf(Choose(lab.console, DrawComputeMenu(lab)));
+    if (item.key == kExitKey) break;
+    if (item.key == kFileKey) OpenFile(lab);
+    if (item.analysis && lab.data.is_open()) item.analysis(lab);
+  }
+  lab.mode.compute_active = false;
+}
+
+}  // namespace ostrabel::shell

@@ -1,0 +1,222 @@
+#include "files/data/data_file_set.h"
+
+#include <gmock/gmock.h>
+
+#include "support/data_files.h"
+
+namespace ostrabel::files {
+namespace {
+
+using platform::IoCode;
+using records::CurveRecord;
+using records::SubtractedRecord;
+using test::Glow;
+using test::StoredCurves;
+using test::StoredSubtracted;
+using ::testing::ElementsAre;
+
+constexpr IoCode kOk = IoCode::kOk;
+
+class DataFileSetTest : public ::testing::Test {
+ protected:
+  std::vector<int> RunNumbers(std::string_view path) const {
+    std::vector<int> numbers;
+    for (const CurveRecord& record : StoredCurves(pc_, path)) numbers.push_back(record.run_number);
+    return numbers;
+  }
+
+  std::vector<double> Factors(std::string_view path) const {
+    std::vector<double> factors;
+    for (const SubtractedRecord& record : StoredSubtracted(pc_, path)) factors.push_back(record.factor());
+    return factors;
+  }
+
+  void FailWritesAfter(int count) {
+    files_.SetWriteFault([count]() mutable { return count-- > 0 ? kOk : IoCode::kDiskWriteError; });
+  }
+
+  test::TestPc pc_;
+  platform::FileSystem& files_ = pc_.machine().files();
+  DataFileSet set_{files_};
+};
+
+TEST_F(DataFileSetTest, MeasuresWithFourCountersAndGoesOnAfterReopening) {
+  const std::array runs = {Glow(10).record, Glow(11).record, Glow(12).record, Glow(13).record};
+  ASSERT_FALSE(set_.Create("A.DAT", {.counters = 4}));
+  ASSERT_FALSE(set_.Reserve(3));
+  ASSERT_EQ(set_.AppendRun(runs), kOk);
+  ASSERT_EQ(set_.WriteSubtracted(0, SubtractedRecord{{7}}, 3), kOk);
+  ASSERT_EQ(set_.Close(), kOk);
+  EXPECT_THAT(RunNumbers("A.DA3"), ElementsAre(0, -1, -1));
+
+  ASSERT_FALSE(set_.OpenForAdding("A.DAT", {.counters = 4}));
+  EXPECT_EQ(set_.current_curve().disk, 10);
+  ASSERT_FALSE(set_.Reserve(5));
+  ASSERT_EQ(set_.AppendRun(runs), kOk);
+  ASSERT_EQ(set_.EndAtLastRun(), kOk);
+  EXPECT_THAT(RunNumbers("A.DAT"), ElementsAre(0, 1));
+  EXPECT_THAT(RunNumbers("A.DA3"), ElementsAre(0, 1));
+  EXPECT_THAT(Factors("A.SU3"), ElementsAre(7, 0));
+
+  ASSERT_FALSE(set_.OpenForAnalysis("A.DA2", {}));
+  EXPECT_EQ(set_.ReadCurve(1)->disk, 12);
+  EXPECT_EQ(set_.ReadCurve(2).code(), IoCode::kDiskReadError);
+  EXPECT_TRUE(set_.io_failed());
+}
+
+TEST_F(DataFileSetTest, AnAliquotFileReplacesAStrayCompanionAndKeepsItsSignals) {
+  pc_.WriteFile("A.SAB", std::string(400, 'x'));
+  ASSERT_FALSE(set_.Create("A.SAD", {.kind = DataKind::kAliquots}));
+  ASSERT_FALSE(set_.Reserve(2));
+  EXPECT_EQ(pc_.ReadBytes("A.SAB"), std::vector<std::uint8_t>(80));
+  ASSERT_EQ(set_.AppendRun(test::ShortShine(4, 900).record), kOk);
+  ASSERT_EQ(set_.WriteSubtracted(0, records::AliquotSubRecord{{880}}), kOk);
+  EXPECT_EQ(set_.AppendRun(Glow(1).record), IoCode::kFileNotOpen);
+
+  ASSERT_FALSE(set_.OpenForAnalysis("A.SAD", {.kind = DataKind::kAliquots}));
+  ASSERT_EQ(set_.runs().size(), 1);
+  EXPECT_EQ(set_.runs()[0].peak_height, 880);
+}
+
+TEST_F(DataFileSetTest, CreatingNeverReplacesAMainFileAndLeavesNothingBehindAfterAFault) {
+  test::WriteDataFile(pc_, "A.DA2", {Glow(1).Subtracted({3})});
+  const auto fault = set_.Create("A.DAT", {.counters = 4});
+  ASSERT_TRUE(fault);
+  EXPECT_EQ(fault->name, "A.DA2");
+  EXPECT_THAT(RunNumbers("A.DA2"), ElementsAre(0));
+  EXPECT_THAT(Factors("A.SU2"), ElementsAre(3));
+  EXPECT_FALSE(pc_.Exists("A.DAT") || set_.is_open());
+
+  ASSERT_FALSE(set_.Create("B.DAT", {}));
+  FailWritesAfter(3);
+  EXPECT_EQ(set_.Reserve(50)->step, FileStep::kReserve);
+  EXPECT_FALSE(pc_.Exists("B.DAT") || pc_.Exists("B.SUB") || set_.is_open());
+}
+
+TEST_F(DataFileSetTest, ADamagedFileIsRefusedAndLeftAsItWas) {
+  test::WriteDataFile(pc_, "CUT.DAT", {Glow(1), Glow(2)}, {.companion = false});
+  pc_.WriteFile("CUT.DAT", pc_.ReadText("CUT.DAT").substr(0, 1500));
+  pc_.WriteFile("JUNK.DAT", std::string(3000, '\xEE'));
+  for (const auto& [path, step] : {std::pair{"CUT.DAT", FileStep::kRead}, {"JUNK.DAT", FileStep::kCheckSpacing}}) {
+    const std::string before = pc_.ReadText(path);
+    EXPECT_EQ(set_.OpenForAnalysis(path, {}).value().step, step);
+    EXPECT_EQ(set_.OpenForAdding(path, {}).value().step, step);
+    EXPECT_EQ(set_.EndAtLastRun(), kOk);
+    EXPECT_EQ(pc_.ReadText(path), before);
+    EXPECT_FALSE(pc_.Exists(set_.companion_path()));
+  }
+}
+
+TEST_F(DataFileSetTest, TheRunsBeyondTheTableAreNeverTouched) {
+  test::WriteDataFile(pc_, "A.DAT", std::vector(402, Glow(1).Subtracted({2})));
+  const auto before = pc_.ReadText("A.DAT") + pc_.ReadText("A.SUB");
+  ASSERT_FALSE(set_.OpenForAdding("A.DAT", {}));
+  EXPECT_TRUE(set_.oversized() && set_.runs().full());
+  EXPECT_FALSE(set_.Reserve(450));
+  EXPECT_NE(set_.AppendRun(Glow(2).record), kOk);
+  EXPECT_NE(set_.RemoveLastRun(), kOk);
+  EXPECT_EQ(set_.EndAtLastRun(), kOk);
+  EXPECT_TRUE(pc_.ReadText("A.DAT") + pc_.ReadText("A.SUB") == before);
+}
+
+TEST_F(DataFileSetTest, ASecondRunNumber0EndsTheDataForMeasuringAlone) {
+  test::WriteDataFile(pc_, "A.DAT", {Glow(1), Glow(2)});
+  pc_.WriteFile("A.DAT", pc_.ReadText("A.DAT") + pc_.ReadText("A.DAT"));
+  ASSERT_FALSE(set_.OpenForAnalysis("A.DAT", {}));
+  EXPECT_EQ(set_.runs().size(), 4);
+  ASSERT_FALSE(set_.OpenForAdding("A.DAT", {}));
+  EXPECT_EQ(set_.runs().size(), 2);
+}
+
+TEST_F(DataFileSetTest, AFileBeingMeasuredIntoIsLockedWhileAnalysesMayShareOne) {
+  DataFileSet other(files_);
+  ASSERT_FALSE(set_.Create("A.DAT", {}));
+  EXPECT_EQ(other.OpenForAdding("A.DAT", {}).value().code, IoCode::kAccessDenied);
+  EXPECT_EQ(other.OpenForAnalysis("A.DAT", {}).value().code, IoCode::kAccessDenied);
+  ASSERT_FALSE(set_.OpenForAnalysis("A.DAT", {}));
+  EXPECT_FALSE(other.OpenForAnalysis("A.DAT", {}));
+}
+
+TEST_F(DataFileSetTest, OpeningTakesInTheSubtractedCurvesAndSubtractsShinesThatHaveNone) {
+  const auto peak_at_300 = [](int i) { return 1000 - std::abs(i - 60); };
+  test::WriteDataFile(pc_, "A.DAT", {Glow(1).Background(), Glow(1).LastPoint(80).Subtracted({2, 7.5, 0}, peak_at_300),
+       test::Shine(2, {1, 1, 0, 1}).BackgroundRate(100).Channels({51, 70, 1030}), Glow(3)});
+  pc_.WriteFile("A.SUB", pc_.ReadText("A.SUB").substr(0, 800));
+  ASSERT_FALSE(set_.OpenForAnalysis("A.DAT", {}));
+
+  EXPECT_TRUE(set_.subtracted_data_present() && set_.runs().HasTl() && set_.runs().HasOsl());
+  const records::RunEntry& glow = set_.runs()[1];
+  EXPECT_THAT((std::array{glow.norm_factor, glow.shift, glow.peak_height}), ElementsAre(2, 7.5, 1000));
+  EXPECT_THAT((std::array{glow.subtracted_length, glow.peak_temperature}), ElementsAre(80, 300));
+  EXPECT_TRUE(glow.categories.HasAll({records::RunCategory::kPositiveFactor, records::RunCategory::kRescaled}));
+  EXPECT_EQ(StoredSubtracted(pc_, "A.SUB").at(1), (SubtractedRecord{{-1, 50, 60, 30}}));
+  EXPECT_EQ(set_.runs()[2].peak_height, 60);
+  EXPECT_EQ(*set_.ReadSubtracted(0), SubtractedRecord{});
+  EXPECT_EQ(*set_.ReadSubtracted(3), SubtractedRecord{});
+}
+
+TEST_F(DataFileSetTest, RawCurvesOpenEvenWhenNoCompanionCanBeMade) {
+  test::WriteDataFile(pc_, "A.DAT", {Glow(1), Glow(2)}, {.companion = false});
+  FailWritesAfter(1);
+  ASSERT_FALSE(set_.OpenForAnalysis("A.DAT", {}));
+  EXPECT_FALSE(set_.has_companion() || set_.subtracted_data_present() || pc_.Exists("A.SUB"));
+  EXPECT_EQ(set_.ReadCurve(1)->disk, 2);
+}
+
+TEST_F(DataFileSetTest, ARunKeepsItsSubtractedCurveWhenAnotherChangesType) {
+  test::WriteDataFile(pc_, "A.DAT", {Glow(1).Subtracted({1}), Glow(2).Background(), Glow(3).Subtracted({3})});
+  ASSERT_FALSE(set_.OpenForAnalysis("A.DAT", {}));
+  const auto set_measurement = [&](int run, bool measurement) {
+    CurveRecord record = *set_.ReadCurve(run);
+    record.measurement = measurement;
+    return set_.RewriteCurve(run, record);
+  };
+  ASSERT_EQ(set_measurement(1, true), kOk);
+  EXPECT_THAT(Factors("A.SUB"), ElementsAre(1, 0, 3));
+  ASSERT_EQ(set_measurement(0, false), kOk);
+  EXPECT_THAT(Factors("A.SUB"), ElementsAre(0, 3, 0));
+  ASSERT_EQ(set_measurement(2, true), kOk);
+  EXPECT_EQ(set_.ReadSubtracted(2)->factor(), 3);
+  EXPECT_EQ(set_.runs()[2].norm_factor, 3);
+}
+
+TEST_F(DataFileSetTest, TheNextRunReplacesARemovedOneAndAFileWithoutRunsIsErased) {
+  test::WriteDataFile(pc_, "A.DAT", {Glow(1).Subtracted({1}), Glow(2).Subtracted({2})});
+  ASSERT_FALSE(set_.OpenForAdding("A.DAT", {}));
+  ASSERT_EQ(set_.RemoveLastRun(), kOk);
+  EXPECT_THAT(RunNumbers("A.DAT"), ElementsAre(0, -1));
+  EXPECT_THAT(Factors("A.SUB"), ElementsAre(1, 0));
+  EXPECT_EQ(set_.current_curve().disk, 1);
+  ASSERT_EQ(set_.AppendRun(Glow(5).record), kOk);
+  EXPECT_THAT(RunNumbers("A.DAT"), ElementsAre(0, 1));
+
+  for (int i = 0; i < 3; ++i) ASSERT_EQ(set_.RemoveLastRun(), kOk);
+  ASSERT_EQ(set_.EndAtLastRun(), kOk);
+  EXPECT_FALSE(pc_.Exists("A.DAT") || pc_.Exists("A.SUB"));
+}
+
+TEST_F(DataFileSetTest, ACurveOnTheDiskCountsAlthoughAnotherCounterFailed) {
+  ASSERT_FALSE(set_.Create("A.DAT", {.counters = 2}));
+  const std::array runs = {Glow(1).record, Glow(1).record};
+  FailWritesAfter(1);
+  EXPECT_EQ(set_.AppendRun(runs), IoCode::kDiskWriteError);
+  EXPECT_EQ(set_.AppendRun(runs), IoCode::kDiskWriteError);
+  EXPECT_TRUE(set_.io_failed());
+  static_cast<void>(set_.EndAtLastRun());
+  EXPECT_THAT(RunNumbers("A.DAT"), ElementsAre(0));
+}
+
+TEST_F(DataFileSetTest, TheGrainsOfARunShareItsNumberAndEndUpInAGrainFile) {
+  const std::array grain = {Glow(1).record};
+  ASSERT_FALSE(set_.Create("A.DAT", {}));
+  for (int run = 0; run < 2; ++run) {
+    for (int i = 0; i < 2; ++i) ASSERT_EQ(set_.AppendGrain(grain), kOk);
+    set_.EnterRun(grain[0]);
+  }
+  ASSERT_EQ(set_.EndAsGrainFile(), kOk);
+  EXPECT_THAT(RunNumbers("A.das"), ElementsAre(0, 0, 1, 1));
+  EXPECT_FALSE(pc_.Exists("A.DAT") || pc_.Exists("A.SUB"));
+}
+
+}  // namespace
+}  // namespace ostrabel::files

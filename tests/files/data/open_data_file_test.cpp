@@ -1,0 +1,117 @@
+#include "files/data/open_data_file.h"
+
+#include <gmock/gmock.h>
+
+#include "files/data/list_files.h"
+#include "support/data_files.h"
+#include "support/test_workspace.h"
+
+namespace ostrabel::files {
+namespace {
+
+using test::Glow;
+
+class OpenDataFileTest : public ::testing::Test, protected test::TestWorkspace {
+ protected:
+  OpenDataFileTest() : TestWorkspace({.mouse = true, .printer_ready = false}) {}
+
+  test::TestPc& StartMeasuring(const TakeDataFileRequest& request) {
+    return pc.Start([this, request] { opened_ = OpenDataFileForMeasuring(workspace, request); });
+  }
+
+  std::size_t RecordsIn(std::string_view path) const { return test::StoredCurves(pc, path).size(); }
+
+  bool opened_ = false;
+};
+
+TEST_F(OpenDataFileTest, ReservesForTheBatchOnACarouselAndAFixedNumberElsewhere) {
+  const struct {
+    records::SystemType system;
+    int runs;
+    int batch_size;
+    std::size_t records;
+    std::string_view message;
+  } cases[] = {
+      {records::SystemType::kModular, 0, 3, 50, "New file: reserving 50 records"},
+      {records::SystemType::kQX50, 0, 0, 0, "New file: reserving 0 records"},
+      {records::SystemType::kQX55, 12, 30, 42, "Adding: file has 12 records. Reserving 30 more"},
+      {records::SystemType::kQX80, 390, 30, 400, "Adding: file has 390 records. Reserving 10 more"},
+      {records::SystemType::kQX40, 60, 3, 60, "Adding: file has 60 records. Reserving -10 more"},
+  };
+  for (const auto& c : cases) {
+    parameters.system_type = c.system;
+    if (c.runs > 0) test::WriteDataFile(pc, "DATA\\XXX.DAT", std::vector(c.runs, Glow(1)));
+    StartMeasuring({.batch_size = c.batch_size, .add_without_asking = true}).Finish();
+    EXPECT_TRUE(opened_ && pc.ShowsAt(5, 31, c.message)) << pc.Picture();
+    EXPECT_EQ(RecordsIn("DATA\\XXX.DAT"), c.records);
+    EXPECT_EQ(test::StoredSubtracted(pc, "DATA\\XXX.SUB").size(), c.records);
+    EXPECT_EQ(data.current_curve().run_number, c.runs);
+    ASSERT_EQ(data.Destroy(), platform::IoCode::kOk);
+  }
+}
+
+TEST_F(OpenDataFileTest, AnExistingFileIsAddedToOnlyWhenTheOperatorSaysSo) {
+  test::WriteDataFile(pc, "DATA\\OLD.DAT", {Glow(1)});
+  StartMeasuring({.batch_size = 2}).Press("F \"old\" Enter C").Answer(" File exists. ", "C E E").Finish();
+  EXPECT_FALSE(opened_ || data.is_open());
+  EXPECT_EQ(RecordsIn("DATA\\OLD.DAT"), 1U);
+
+  StartMeasuring({.batch_size = 2}).Press("F \"old\" Enter C").Await("A(dd to it").Click(5, 4).Finish();
+  EXPECT_TRUE(opened_ && data.adding_to_file());
+  EXPECT_EQ(RecordsIn("DATA\\OLD.DAT"), 3U);
+}
+
+TEST_F(OpenDataFileTest, InsteadOfAddingTheOperatorNamesAnotherFileOrDirectory) {
+  test::WriteDataFile(pc, "DATA\\OLD.DAT", {Glow(1)});
+  StartMeasuring({}).Press("F \"ninechars\" Enter C").Answer("Name too long, try again!", "Space");
+  pc.Press("F \"old\" Enter C F").Await(".DAT FILES IN C:\\LAB\\DATA\\");
+  pc.Type("a*b\r").Await("Illegal char in name").Type("my.run.x\r").Answer("File name  MY.DAT", "C").Finish();
+  EXPECT_EQ(data.path(), "C:\\LAB\\DATA\\MY.DAT");
+
+  StartMeasuring({}).Press("F \"old\" Enter C D").Answer(" No sub-directories ", "D \"site2\\\" Enter");
+  pc.Answer("Make it? (Y/N)", "Y C").Finish();
+  EXPECT_EQ(data.path(), "C:\\LAB\\SITE2\\OLD.DAT");
+  EXPECT_EQ(parameters.data_directory, "C:\\LAB\\SITE2\\");
+}
+
+TEST_F(OpenDataFileTest, AfterAFailureToOpenUnaskedTheOperatorGetsThePicker) {
+  parameters.quadruple_detector_option = true;
+  test::WriteDataFile(pc, "DATA\\RUN.DA1", {Glow(1)});
+  StartMeasuring({.add_without_asking = true, .name = "RUN.DAT"});
+  pc.Answer(" FILE NOT CREATED: RUN.DA1 I/O error   5 has occured. ", "Space F \"other\" Enter C").Finish();
+  EXPECT_TRUE(opened_ && pc.Exists("DATA\\OTHER.SU3"));
+  EXPECT_EQ(RecordsIn("DATA\\RUN.DA1"), 1U);
+}
+
+TEST_F(OpenDataFileTest, AnalysingTheFileBeingMeasuredKeepsItOpenForMeasuring) {
+  ASSERT_FALSE(data.Create("DATA\\A.DAT", {}));
+  pc.Start([&] { opened_ = OpenDataFile(workspace); }).Press("F \"a\" Enter C P");
+  pc.Answer("NO PRINTER", "Space").Answer("SYNOPSIS OF A.DAT", "C").Finish();
+  EXPECT_TRUE(opened_ && data.measuring());
+}
+
+TEST_F(OpenDataFileTest, ASecondFileOfAnyCounterOpensBesideTheFirst) {
+  parameters.quadruple_detector_option = true;
+  test::WriteDataFile(pc, "DATA\\A.DAT", {Glow(1).Subtracted({4})});
+  test::WriteDataFile(pc, "DATA\\NORM\\A.DA1", {Glow(7), Glow(8)}, {.companion = false});
+  Open("DATA\\A.DAT");
+  DataFileSet other(console.files());
+  pc.Start([&] { opened_ = OpenOtherDataFile(workspace, other); }).Press("Down Down Enter Down Down C C C").Finish();
+  EXPECT_EQ(other.runs().size(), 2);
+  EXPECT_EQ(pc.ReadBytes("DATA\\NORM\\A.SU1").size(), 1600U);
+  EXPECT_EQ(data.runs()[0].norm_factor, 4);
+  EXPECT_EQ(parameters.data_directory, "DATA\\");
+}
+
+TEST_F(OpenDataFileTest, TheListingShowsRecordCountsInPagesOf32) {
+  for (int i = 10; i < 50; ++i) pc.WriteFile("DATA\\F" + std::to_string(i) + ".SAD", std::string(4100, '\0'));
+  const ListedPage first = ListFiles(workspace, "DATA\\", "*.SAD");
+  EXPECT_THAT(pc.TextAt(23, 41, 30), ::testing::MatchesRegex("F41.SAD         ..-...-..   20"));
+  EXPECT_EQ(ListFiles(workspace, "DATA\\", "*.SAD", first.next).next, 0);
+  EXPECT_TRUE(pc.ShowsAt(8, 4, "F42.SAD"));
+  ListFiles(workspace, "DATA\\", "*.DAT");
+  EXPECT_TRUE(pc.ShowsAt(7, 1, " Empty directory "));
+}
+
+}  // namespace
+}  // namespace ostrabel::files
