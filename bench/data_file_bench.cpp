@@ -11,7 +11,11 @@ namespace {
 void OpenFileOf400Runs(benchmark::State& state) {
   const auto counts = [](int point) { return 1000.0 + point; };
   test::TestPc pc;
-  test::WriteDataFile(pc, "FULL.DAT", std::vector(records::kMaxRuns, test::Glow(1).Natural().Beta(125).Bleached(30, true).Points(counts).Subtracted({-1, 0, 0}, counts)));
+  test::WriteDataFile(
+      pc, "FULL.DAT",
+      std::vector(records::kMaxRuns,
+                  test::Glow(1).Natural().Beta(125).Bleached(30, true).Points(counts).Subtracted({-1, 0, 0},
+                                                                                                 counts)));
   DataFileSet set(pc.machine().files());
   for (auto _ : state) {
     if (set.OpenForAnalysis("FULL.DAT", {})) state.SkipWithError("the file did not open");

@@ -62,7 +62,10 @@ std::optional<AliquotMode> AskAliquotKind(ui::Console& console) {
   console.ClearScreen();
   ui::DrawFrame(console, {12, 3, 33, 9}, "Compute");
   const char key = Choose(
-      console, {15, 6, {{'M', "Multiple aliquot computing"}, {'S', "Single aliquot computing"}, {}, {kExitKey, "Exit"}}});
+      console,
+      {15,
+       6,
+       {{'M', "Multiple aliquot computing"}, {'S', "Single aliquot computing"}, {}, {kExitKey, "Exit"}}});
   if (key == 'S') return AskSingleAliquotMethod(console, "Single aliquot computations");
   return key == 'M' ? std::optional(AliquotMode::kMultiple) : std::nullopt;
 }
@@ -101,7 +104,8 @@ void EnsureOpenFile(Laboratory& lab) {
 }
 
 void ShowOpenFileLine(ui::Console& console, const files::DataFileSet& data) {
-  if (data.is_open()) console.WriteAt(data.name() + " open" + (ReadFirstRun(data).osl ? ": OSL data" : ""), 1, 1);
+  if (data.is_open())
+    console.WriteAt(data.name() + " open" + (ReadFirstRun(data).osl ? ": OSL data" : ""), 1, 1);
 }
 
 ui::Menu DrawComputeMenu(Laboratory& lab) {
@@ -123,8 +127,12 @@ ui::Menu DrawComputeMenu(Laboratory& lab) {
 
 std::optional<AliquotMode> AskSingleAliquotMethod(ui::Console& console, std::string_view title) {
   ui::DrawFrame(console, {15, 5, 40, 9}, title);
-  const char key = Choose(console, {18, 8,
-       {{'A', "Additive single aliquot method"}, {'R', "Regenerative single aliquot method"}, {}, {kExitKey, "Exit"}}});
+  const char key = Choose(console, {18,
+                                    8,
+                                    {{'A', "Additive single aliquot method"},
+                                     {'R', "Regenerative single aliquot method"},
+                                     {},
+                                     {kExitKey, "Exit"}}});
   if (key == kExitKey) return std::nullopt;
   return key == 'A' ? AliquotMode::kSingleAdditive : AliquotMode::kSingleRegenerative;
 }

@@ -8,8 +8,9 @@
 
 namespace ostrabel::shell {
 
-/// Asks for the method, sees that a file is open and offers the analyses that fit its data, until the operator
-/// exits or a read or write fails. The method stays in the laboratory's mode, and the file stays open.
+/// Asks for the method, sees that a file is open and offers the analyses that fit its data, until the
+/// operator exits or a read or write fails. The method stays in the laboratory's mode, and the file stays
+/// open.
 void ComputeMenu(Laboratory& lab);
 
 /// Additive or regenerative; nothing for Exit.

@@ -39,7 +39,8 @@ struct Laboratory {
   Hardware& hardware;
   reader::Instruments instruments;
   files::AnalysisMode mode;
-  const files::Workspace workspace{console, console.files(), store.parameters(), store.default_printer(), data, mode};
+  const files::Workspace workspace{
+      console, console.files(), store.parameters(), store.default_printer(), data, mode};
   /// Where the last script was picked.
   std::string script_directory = "PROGRAMS\\";
 };

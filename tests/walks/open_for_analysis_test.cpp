@@ -9,7 +9,8 @@ namespace {
 using ::testing::HasSubstr;
 
 std::vector<CurveRun> TwoGlowsWithBackgrounds() {
-  std::vector runs = {Glow(1).Natural(), Glow(1).Background(), Glow(2).Natural().Beta(100), Glow(2).Background()};
+  std::vector runs = {Glow(1).Natural(), Glow(1).Background(), Glow(2).Natural().Beta(100),
+                      Glow(2).Background()};
   for (CurveRun& run : runs) run.Remark("x");
   return runs;
 }
@@ -34,10 +35,11 @@ TEST(OpenForAnalysis, PrintsTheSynopsisAndMakesTheMissingCompanion) {
   EXPECT_EQ(pc.ReadBytes("DATA\\A.DAT"), before);
   const std::string printed = pc.ReadText("PRINTER.TXT");
   EXPECT_THAT(printed, HasSubstr("\n 5C SPACING,      0.10Gy/sec Sr-90         0.10u-2/secAm-241\r\n"));
-  EXPECT_THAT(printed, HasSubstr("\n  0   1    0    N                   21-Dec-1998     0.0min       (none  ) x\r\n"
-                                 "  1   1    0   Background           21-Dec-1998     0.0min       (none  ) x\r\n"
-                                 "  2   2    1    N+ 1.00E1 Gy BETA   21-Dec-1998     0.0min       (none  ) x\r\n"
-                                 "  3   2    1   Background           21-Dec-1998     0.0min       (none  ) x\r\n"));
+  EXPECT_THAT(printed,
+              HasSubstr("\n  0   1    0    N                   21-Dec-1998     0.0min       (none  ) x\r\n"
+                        "  1   1    0   Background           21-Dec-1998     0.0min       (none  ) x\r\n"
+                        "  2   2    1    N+ 1.00E1 Gy BETA   21-Dec-1998     0.0min       (none  ) x\r\n"
+                        "  3   2    1   Background           21-Dec-1998     0.0min       (none  ) x\r\n"));
 }
 
 TEST(OpenForAnalysis, ARefusedFileLeavesAMenuThatOpensAnother) {
@@ -61,9 +63,11 @@ TEST(OpenForAnalysis, ARefusedFileLeavesAMenuThatOpensAnother) {
 TEST(OpenForAnalysis, EachMethodGetsItsOwnFilesSynopsisAndMenu) {
   LabPc pc;
   const CurveRun shine = Shine(7, {0, 4, 0, 0}).Regenerative().Subtracted({-1, 9, 8});
-  WriteDataFile(pc, "DATA\\SAR.DAT", {CurveRun(shine).Natural(), CurveRun(shine).Beta(50), CurveRun(shine).Natural().Beta(1500)});
+  WriteDataFile(pc, "DATA\\SAR.DAT",
+                {CurveRun(shine).Natural(), CurveRun(shine).Beta(50), CurveRun(shine).Natural().Beta(1500)});
   WriteDataFile(pc, "DATA\\TL.DAT", {Glow(1).Subtracted({-1})});
-  WriteAliquotFile(pc, "DATA\\SAA.SAD", {ShortShine(3, 90).Beta(125).Preheat(220, 10), ShortShine(3, 5).Background()});
+  WriteAliquotFile(pc, "DATA\\SAA.SAD",
+                   {ShortShine(3, 90).Beta(125).Preheat(220, 10), ShortShine(3, 5).Background()});
 
   pc.Launch().Press("C M");
   EXPECT_FALSE(pc.Shows("SAR     .DAT"));
@@ -75,7 +79,9 @@ TEST(OpenForAnalysis, EachMethodGetsItsOwnFilesSynopsisAndMenu) {
   EXPECT_TRUE(pc.ShowsAt(10, 16, "Growthcurve"));
   EXPECT_FALSE(pc.Shows("Subtract"));
 
-  pc.Press("E C S A Down Down C C").Answer("  3  220C/10s   v 12.5, H ", "C").Answer("Single Aliquot Compute", "E");
+  pc.Press("E C S A Down Down C C")
+      .Answer("  3  220C/10s   v 12.5, H ", "C")
+      .Answer("Single Aliquot Compute", "E");
   EXPECT_EQ(pc.Exit(), 0);
 }
 

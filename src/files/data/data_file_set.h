@@ -53,7 +53,7 @@ class DataFileSet {
 
   /// Leaves the files as they are, place holders included.
   IoCode Close();
-  /// Cuts the place holders off. Files without any run are erased.
+  /// Cuts the place holders off. Files without any run are erased. An analysis's files are only closed.
   IoCode EndAtLastRun();
   /// Renames the main files to NAME.das (counter n: NAME.dsn) and erases the companions.
   IoCode EndAsGrainFile();

@@ -198,7 +198,7 @@ IoCode DataFileSet::Close() {
 }
 
 IoCode DataFileSet::EndAtLastRun() {
-  if (oversized_) return Close();
+  if (!measuring_ || oversized_) return Close();
   if (next_record_ == 0) return Destroy();
   IoCode status = IoCode::kOk;
   for (CounterFiles& files : counters_) {
@@ -212,24 +212,27 @@ IoCode DataFileSet::EndAtLastRun() {
 }
 
 IoCode DataFileSet::EndAsGrainFile() {
-  IoCode status = IoCode::kOk;
-  int counter = 0;
-  for (const auto& [main, companion] : counters_) {
-    const IoCode renamed = files_->Rename(main.path(), GrainFileName(main.path(), counter++));
-    KeepFirstFailure(status, Failed(renamed) ? renamed : files_->Erase(companion.path()));
+  const int count = counters();
+  IoCode status = Close();
+  for (int counter = 0; counter < count; ++counter) {
+    const std::string main = records::CounterFileName(path_, counter);
+    const IoCode renamed = files_->Rename(main, GrainFileName(main, counter));
+    KeepFirstFailure(status,
+                     Failed(renamed) ? renamed : files_->Erase(records::CompanionFileName(main, true)));
   }
-  KeepFirstFailure(status, Close());
   return status;
 }
 
 IoCode DataFileSet::Destroy() {
-  IoCode status = IoCode::kOk;
+  // A file that did not open is not ours, and one that is locked cannot be erased.
+  std::vector<std::string> ours;
   for (const CounterFiles& files : counters_) {
     for (const RecordFile* file : {&files.main, &files.companion}) {
-      if (file->is_open()) KeepFirstFailure(status, files_->Erase(file->path()));
+      if (file->is_open()) ours.push_back(file->path());
     }
   }
-  KeepFirstFailure(status, Close());
+  IoCode status = Close();
+  for (const std::string& path : ours) KeepFirstFailure(status, files_->Erase(path));
   return status;
 }
 

@@ -97,7 +97,8 @@ TEST_F(DataFileSetTest, ADamagedFileIsRefusedAndLeftAsItWas) {
   test::WriteDataFile(pc_, "CUT.DAT", {Glow(1), Glow(2)}, {.companion = false});
   pc_.WriteFile("CUT.DAT", pc_.ReadText("CUT.DAT").substr(0, 1500));
   pc_.WriteFile("JUNK.DAT", std::string(3000, '\xEE'));
-  for (const auto& [path, step] : {std::pair{"CUT.DAT", FileStep::kRead}, {"JUNK.DAT", FileStep::kCheckSpacing}}) {
+  for (const auto& [path, step] :
+       {std::pair{"CUT.DAT", FileStep::kRead}, {"JUNK.DAT", FileStep::kCheckSpacing}}) {
     const std::string before = pc_.ReadText(path);
     EXPECT_EQ(set_.OpenForAnalysis(path, {}).value().step, step);
     EXPECT_EQ(set_.OpenForAdding(path, {}).value().step, step);
@@ -139,8 +140,9 @@ TEST_F(DataFileSetTest, AFileBeingMeasuredIntoIsLockedWhileAnalysesMayShareOne) 
 
 TEST_F(DataFileSetTest, OpeningTakesInTheSubtractedCurvesAndSubtractsShinesThatHaveNone) {
   const auto peak_at_300 = [](int i) { return 1000 - std::abs(i - 60); };
-  test::WriteDataFile(pc_, "A.DAT", {Glow(1).Background(), Glow(1).LastPoint(80).Subtracted({2, 7.5, 0}, peak_at_300),
-       test::Shine(2, {1, 1, 0, 1}).BackgroundRate(100).Channels({51, 70, 1030}), Glow(3)});
+  test::WriteDataFile(pc_, "A.DAT",
+                      {Glow(1).Background(), Glow(1).LastPoint(80).Subtracted({2, 7.5, 0}, peak_at_300),
+                       test::Shine(2, {1, 1, 0, 1}).BackgroundRate(100).Channels({51, 70, 1030}), Glow(3)});
   pc_.WriteFile("A.SUB", pc_.ReadText("A.SUB").substr(0, 800));
   ASSERT_FALSE(set_.OpenForAnalysis("A.DAT", {}));
 
@@ -148,7 +150,8 @@ TEST_F(DataFileSetTest, OpeningTakesInTheSubtractedCurvesAndSubtractsShinesThatH
   const records::RunEntry& glow = set_.runs()[1];
   EXPECT_THAT((std::array{glow.norm_factor, glow.shift, glow.peak_height}), ElementsAre(2, 7.5, 1000));
   EXPECT_THAT((std::array{glow.subtracted_length, glow.peak_temperature}), ElementsAre(80, 300));
-  EXPECT_TRUE(glow.categories.HasAll({records::RunCategory::kPositiveFactor, records::RunCategory::kRescaled}));
+  EXPECT_TRUE(
+      glow.categories.HasAll({records::RunCategory::kPositiveFactor, records::RunCategory::kRescaled}));
   EXPECT_EQ(StoredSubtracted(pc_, "A.SUB").at(1), (SubtractedRecord{{-1, 50, 60, 30}}));
   EXPECT_EQ(set_.runs()[2].peak_height, 60);
   EXPECT_EQ(*set_.ReadSubtracted(0), SubtractedRecord{});

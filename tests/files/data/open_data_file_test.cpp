@@ -96,7 +96,9 @@ TEST_F(OpenDataFileTest, ASecondFileOfAnyCounterOpensBesideTheFirst) {
   test::WriteDataFile(pc, "DATA\\NORM\\A.DA1", {Glow(7), Glow(8)}, {.companion = false});
   Open("DATA\\A.DAT");
   DataFileSet other(console.files());
-  pc.Start([&] { opened_ = OpenOtherDataFile(workspace, other); }).Press("Down Down Enter Down Down C C C").Finish();
+  pc.Start([&] { opened_ = OpenOtherDataFile(workspace, other); })
+      .Press("Down Down Enter Down Down C C C")
+      .Finish();
   EXPECT_EQ(other.runs().size(), 2);
   EXPECT_EQ(pc.ReadBytes("DATA\\NORM\\A.SU1").size(), 1600U);
   EXPECT_EQ(data.runs()[0].norm_factor, 4);
