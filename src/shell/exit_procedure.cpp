@@ -5,8 +5,8 @@
 #include <array>
 #include <string>
 
-#include "reader/operations/switches.h"
 #include "files/data/open_data_file.h"
+#include "reader/operations/switches.h"
 #include "records/dates.h"
 
 namespace ostrabel::shell {

@@ -6,10 +6,10 @@
 
 #include "analysis/age/age_computation.h"
 #include "analysis/age/constants_editor.h"
+#include "files/data/open_data_file.h"
 #include "files/parameters/parameter_editor.h"
 #include "files/parameters/printer_setup.h"
 #include "reader/card/exerciser.h"
-#include "files/data/open_data_file.h"
 #include "records/file_names.h"
 #include "records/system_type.h"
 #include "shell/compute_menu.h"

@@ -49,12 +49,14 @@ class PickerScreen {
 
   void DrawPage() {
     ui::ClearRect(console_, {2, 2, 78, 22});
+    // The longest texts of the last column cover the frame's side.
+    for (int row = kFirstRow; row < kNoteRow; ++row) console_.WriteAttrAt("\xB3", row, kColumns, ui::kNormal);
     for (int column = 0; column < list_.columns(); ++column) {
       const int col = column * ColumnWidth() + 2;
       for (int row = 0; const auto place = list_.PlaceAt(column, row); ++row) {
         const ListItem& item = list_.item(*place);
-        console_.WriteAttrAt(records::PadRight(item.text, ColumnWidth() - 2).substr(0, kColumns - col),
-                             kFirstRow + row, col, list_.marks()[item.index] ? ui::kReverse : item.colour);
+        console_.WriteAttrAt(records::PadRight(item.text, ColumnWidth() - 2), kFirstRow + row, col,
+                             list_.marks()[item.index] ? ui::kReverse : item.colour);
       }
     }
     console_.WriteAt(contents_.note, kNoteRow, 3);
