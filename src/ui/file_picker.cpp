@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "records/file_names.h"
@@ -75,6 +76,7 @@ class Picker {
     for (;;) {
       DrawNameEntryFrame();
       ShowFilePage();
+      console_.WriteAttrAt(std::exchange(objection_, {}), 12, 34, kReverse);
       const Event event = console_.NextEvent();
       const platform::Key key = event.key ? *event.key : KeyForClick(*event.click);
       switch (const char command = key.character == '\0' ? '\0' : FoldKey(key)) {
@@ -82,6 +84,8 @@ class Picker {
         case 'E':
           return false;
         case 'C':
+          if (request_.objection) objection_ = request_.objection(file_name_);
+          if (!objection_.empty()) break;
           if (directory_ok_ && (!picks_file() || records::CheckNameCharacters(file_name_))) return true;
           break;
         case 'D':
@@ -250,6 +254,7 @@ class Picker {
   const std::string mask_;
   std::string directory_;
   std::string file_name_;
+  std::string objection_;
   /// After a directory change that failed, Continue would pick in a place that the operator did not mean.
   bool directory_ok_ = true;
   std::vector<DirectoryEntry> entries_;

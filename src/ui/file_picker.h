@@ -22,6 +22,8 @@ struct PickRequest {
   std::function<bool(const std::string& path)> filter;
   /// What Continue picks until the operator names another file.
   std::string file_name{};
+  /// Why a file name will not do, or nothing. The reason is shown over the list and the picker goes on.
+  std::function<std::string(const std::string& name)> objection;
 };
 
 /// The full path of the choice, or nothing when the operator escaped. A directory ends in a backslash. A

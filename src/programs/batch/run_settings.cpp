@@ -21,7 +21,7 @@ BatchRecord DefaultBatchRecord(const records::SystemParameters& parameters,
           .measurement = true,
           .irradiation_date = current.irradiation_date,
           .bleach_filter = "none  ",
-          .irradiation_unit = "       ",
+          .irradiation_unit = std::string(kNoUnit),
           .remark = " "};
 }
 

@@ -1,6 +1,8 @@
 // The parts of a run record that every maker of programs takes from the parameters in the same way.
 #pragma once
 
+#include <string_view>
+
 #include "records/batch_record.h"
 #include "records/system_parameters.h"
 
@@ -9,6 +11,9 @@ namespace ostrabel::programs {
 /// The limits of the heater, in degrees C and degrees C per second.
 inline constexpr int kHighestTemperature = 700;
 inline constexpr int kFastestRampRate = 25;
+
+/// The irradiation unit of an edited run without a dose.
+inline constexpr std::string_view kNoUnit = "       ";
 
 /// An untreated measurement at no position yet, of the kind and irradiation date of the `current` data
 /// record.

@@ -10,6 +10,13 @@
 
 namespace ostrabel::programs {
 
+/// The menu keys of the beta positions 'B', 'X', 'L' and 'H': External, Top, Low and High.
+inline constexpr std::string_view kBetaPositionKeys = "ETLH";
+
+/// The irradiator's position whose dose rate on that day is nearest to `rate`; of equally near ones the first.
+[[nodiscard]] char NearestBetaPosition(const records::SystemParameters& parameters, double rate,
+                                       records::PackedDate date);
+
 // Each EnterRunInfo returns false, with the record unchanged, when the operator leaves without confirming. It
 // may change the pick lists and the beta position in use. The caller draws its screen again.
 

@@ -1,0 +1,20 @@
+// The forms in which the settings of the automatic programs are changed. Their labels are on the screen already.
+#pragma once
+
+#include "programs/automatic/auto_program.h"
+#include "ui/console.h"
+
+namespace ostrabel::programs {
+
+void EditSaaGenerationForm(ui::Console& console, records::SystemParameters& parameters,
+                           AutoProgramSettings& settings);
+void EditSarGenerationForm(ui::Console& console, records::SystemParameters& parameters,
+                           AutoProgramSettings& settings);
+
+/// "EXT ", "TOP ", "LOW " or "HIGH"; blanks for any other letter.
+[[nodiscard]] std::string_view BetaPositionText(char position);
+
+/// "[sec]", "[min]" or "[???]": what irradiation times are counted in.
+[[nodiscard]] std::string_view TimeUnitText(const records::SystemParameters& parameters);
+
+}  // namespace ostrabel::programs
