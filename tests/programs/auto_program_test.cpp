@@ -40,12 +40,25 @@ TEST_F(AutomaticProgram, SarByDiskStartsEveryDiskWithItsNatural) {
   EXPECT_THAT(Column(second_disk, &BatchRecord::irradiation_time), ElementsAre(0, 16, 40, 16, 80, 16));
   EXPECT_THAT(Column(second_disk, &BatchRecord::natural), ElementsAre(true, false, true, false, true, false));
   EXPECT_THAT(Column(second_disk, &BatchRecord::bleach_time), ElementsAre(0, 0, 0.1, 0, 0.1, 0));
-  EXPECT_EQ(table[8], (BatchRecord{.ramp_rate = 5, .preheat_time = 10, .preheat_temperature = 160, .irradiation_time = 16,
-                                   .position = 1, .run_kind = 20, .bleach_before_irradiation = true, .normalization = true,
-                                   .measurement = true, .irradiation_type = 'X', .preheat_type = 'W',
-                                   .irradiation_date = kToday, .dose_rate = 0.125, .bleach_filter = "none",
-                                   .irradiation_unit = "Gy/sec ", .remark = " ", .time_bases = {{0, 60, 0, 0}, 0, 50, 125},
-                                   .power = 204, .device_text = "OSL #0"}));
+  EXPECT_EQ(table[8], (BatchRecord{.ramp_rate = 5,
+                                   .preheat_time = 10,
+                                   .preheat_temperature = 160,
+                                   .irradiation_time = 16,
+                                   .position = 1,
+                                   .run_kind = 20,
+                                   .bleach_before_irradiation = true,
+                                   .normalization = true,
+                                   .measurement = true,
+                                   .irradiation_type = 'X',
+                                   .preheat_type = 'W',
+                                   .irradiation_date = kToday,
+                                   .dose_rate = 0.125,
+                                   .bleach_filter = "none",
+                                   .irradiation_unit = "Gy/sec ",
+                                   .remark = " ",
+                                   .time_bases = {{0, 60, 0, 0}, 0, 50, 125},
+                                   .power = 204,
+                                   .device_text = "OSL #0"}));
 }
 
 TEST_F(AutomaticProgram, AShineAfterATestGlowOnlyNotesItsTreatment) {
@@ -58,7 +71,8 @@ TEST_F(AutomaticProgram, AShineAfterATestGlowOnlyNotesItsTreatment) {
   EXPECT_THAT(Column(runs, &BatchRecord::position), ElementsAre(1, 1, 2, 2, 1, 1, 2, 2));
   EXPECT_THAT(Column(runs, &BatchRecord::max_temperature), ElementsAre(240, 0, 240, 0, 160, 0, 160, 0));
   EXPECT_THAT(Column(runs, &BatchRecord::irradiation_time), ElementsAre(50, -50, 50, -50, 50, -50, 50, -50));
-  EXPECT_THAT(Column(runs, &BatchRecord::natural), ElementsAre(false, true, false, true, false, false, false, false));
+  EXPECT_THAT(Column(runs, &BatchRecord::natural),
+              ElementsAre(false, true, false, true, false, false, false, false));
   EXPECT_EQ(runs[5].preheat_temperature, -160);
 }
 

@@ -22,8 +22,12 @@ class BatchEditor : public testing::Test, protected ProgramLab {
   static std::vector<BatchRecord> Glows(int count) {
     std::vector<BatchRecord> runs;
     for (int slot = 0; slot < count; ++slot) {
-      runs.push_back({.ramp_rate = 5, .irradiation_time = 40, .max_temperature = 450, .measurement = true,
-                      .irradiation_type = 'X', .remark = std::to_string(slot)});
+      runs.push_back({.ramp_rate = 5,
+                      .irradiation_time = 40,
+                      .max_temperature = 450,
+                      .measurement = true,
+                      .irradiation_type = 'X',
+                      .remark = std::to_string(slot)});
     }
     return runs;
   }
@@ -39,17 +43,25 @@ TEST_F(BatchEditor, AppendsRunsWithTheirBackgroundsAndSavesThem) {
   EXPECT_TRUE(pc.ShowsAt(6, 19, "  1  0 background B  0.0 none     0C  0s"));
   pc.Press(R"(A "2" Enter N E B E)");
   EXPECT_TRUE(pc.ShowsAt(7, 19, "  2  1     N+12BT B  0.0 none     0C  0s"));
-  puts(pc.Picture().c_str());  // TEMP
   pc.Press(R"(C F F "ED1" Enter C)").Finish();
 
   EXPECT_EQ(table.program_file_name, "ED1.PRG");
   EXPECT_TRUE(table.program_loaded);
   const auto saved = DecodeProgramFile(pc.ReadBytes("PROGRAMS\\ED1.PRG")).value();
   ASSERT_EQ(saved.size(), 4U);
-  BatchRecord run{.ramp_rate = 5, .irradiation_time = 12, .max_temperature = 500, .position = 1,
-                  .bleach_before_irradiation = true, .measurement = true, .natural = true, .irradiation_type = 'X',
-                  .irradiation_date = kToday, .dose_rate = 0.125, .bleach_filter = "none  ",
-                  .irradiation_unit = "Gy/sec ", .remark = " "};
+  BatchRecord run{.ramp_rate = 5,
+                  .irradiation_time = 12,
+                  .max_temperature = 500,
+                  .position = 1,
+                  .bleach_before_irradiation = true,
+                  .measurement = true,
+                  .natural = true,
+                  .irradiation_type = 'X',
+                  .irradiation_date = kToday,
+                  .dose_rate = 0.125,
+                  .bleach_filter = "none  ",
+                  .irradiation_unit = "Gy/sec ",
+                  .remark = " "};
   EXPECT_EQ(saved[2], run);
   run.measurement = false;
   run.irradiation_time = 0;
@@ -58,10 +70,10 @@ TEST_F(BatchEditor, AppendsRunsWithTheirBackgroundsAndSavesThem) {
 
 TEST_F(BatchEditor, NewRunsTakeTheChangedParameters) {
   parameters.system_type = records::SystemType::kQX55;
-  Edit(true).Press(R"(M R "40" Enter M "0" Enter P S "900" Enter)").Answer("above 700", R"(Space "220" Enter "10" Enter)");
-  puts(pc.Picture().c_str());  // TEMP
+  Edit(true)
+      .Press(R"(M R "40" Enter M "0" Enter P S "900" Enter)")
+      .Answer("above 700", R"(Space "220" Enter "10" Enter)");
   pc.Press(R"(O 8 N E < P C "20" Enter "19" Enter A Y P I A Y)");
-  puts(pc.Picture().c_str());  // TEMP
   EXPECT_TRUE(pc.ShowsAt(1, 45, "Ramp 25C/sec to   1C    OSL:IRLEDS"));
   EXPECT_TRUE(pc.ShowsAt(2, 18, "brun  1  Pos# 21           Stage at   220C for  10sec"));
   EXPECT_TRUE(pc.ShowsAt(3, 18, "Beta irrad type:Top   doserate    0.125 Gy/sec  Sr-90     NORM "));
@@ -78,8 +90,9 @@ TEST_F(BatchEditor, InsertsRemovesRemarksAndZeroes) {
   Edit().Press(R"(I "-1" Enter N E A R "new" Enter Y R "9" Enter "2" Enter F "2" Enter "!wait" Enter)");
   EXPECT_THAT(Remarks(), ElementsAre("new", "0", "!wait "));
   pc.Press("L");
-  EXPECT_THAT(pc.printed_text(), testing::EndsWith("  1  0 TL             40BT  0.000        A  0.0          0C  0s   "
-                                                   "450C   5C/sec  0\r\n  2  wait  \r\n\f"));
+  EXPECT_THAT(pc.printed_text(),
+              testing::EndsWith("  1  0 TL             40BT  0.000        A  0.0          0C  0s   "
+                                "450C   5C/sec  0\r\n  2  wait  \r\n\f"));
   pc.Press("Z N");
   EXPECT_EQ(table.size(), 3);
   pc.Press("Z Y E").Finish();
@@ -119,7 +132,6 @@ TEST_F(BatchEditor, ProtectsTheRunsAndTheFileOfAHalfRunProgram) {
 TEST_F(BatchEditor, SavesAProgramWhereItWasRead) {
   pc.WriteFile("OTHER\\P.PRG", EncodeProgramFile(Glows(2)));
   Edit().Press(R"(G D "..\OTHER" Enter F "P" Enter C)");
-  puts(pc.Picture().c_str());  // TEMP
   pc.Answer("File EXISTS.  Open for EDIT?  N(o", R"(Y R "0" Enter W)").Answer("Save as P.PRG", "Space");
   EXPECT_EQ(pc.ReadBytes("OTHER\\P.PRG").size(), 100U);
   EXPECT_FALSE(pc.Exists("PROGRAMS\\P.PRG"));

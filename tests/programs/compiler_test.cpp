@@ -4,9 +4,7 @@
 
 #include <random>
 
-#include "programs/batch/program_file.h"
 #include "programs/program_lab.h"
-#include "records/text.h"
 
 namespace ostrabel::programs {
 namespace {
@@ -76,8 +74,10 @@ END METHOD)");
   EXPECT_EQ(result.records[1].remark, "!Load batch #1 disks 0-7");
   EXPECT_THAT(Column(result.records, &BatchRecord::irradiation_time),
               ElementsAre(0, 0, 0, 0, 0, 0, 40, 0, 40, 0, 80, 0, 80, 0, 160, 0, 160, 0));
-  EXPECT_EQ(result.records[17],
-            (BatchRecord{.ramp_rate = 5, .max_temperature = 450, .position = 7, .preheat_type = 'S', .remark = "disk#8"}));
+  EXPECT_EQ(
+      result.records[17],
+      (BatchRecord{
+          .ramp_rate = 5, .max_temperature = 450, .position = 7, .preheat_type = 'S', .remark = "disk#8"}));
   std::string hex;
   for (const int byte : EncodeBatchRecord(result.records[6])) hex += fmt::format("{:02x}", byte);
   EXPECT_EQ(hex,
@@ -90,16 +90,18 @@ END METHOD)");
                                               "  Disk 1 position/platter 0/0\r\n"
                                               "    TL(5,160,10,450,0,0)\r\n"));
   EXPECT_THAT(result.disk_listing, HasSubstr("  Disk 3 position/platter 2/0\r\n    IRRAD(5,0,0,5)\r\n"));
-  if (auto* f = fopen("/tmp/pg_tladd.prg", "wb")) { auto b = EncodeProgramFile(result.records); fwrite(b.data(), 1, b.size(), f); fclose(f); }  // TEMP
 }
 
 TEST_F(Compiler, TracesASyntaxErrorFromTheInsideOut) {
   const std::string in_loop = " MakeLoop(DISKS) MakeMethod ProcessKeyWord";
   const std::string in_sequence = " MakeNewSequence MakeSequenceList ProcessKeyWord";
-  const auto sequence = [](std::string text) { return ScriptWith("", "SEQUENCE\n" + text + "\nEND SEQUENCE"); };
+  const auto sequence = [](std::string text) {
+    return ScriptWith("", "SEQUENCE\n" + text + "\nEND SEQUENCE");
+  };
   const std::pair<std::string, std::string> cases[] = {
       {ScriptWith(OnDisks(1, "TL(5,0,0,TOP,0,0)")), " InsertCommand(TL(5,0,0,TOP,0,0))" + in_loop},
-      {ScriptWith(OnDisks(1, "IRRAD(5,0,0,D)"), Global("LIST D = 1")), " InsertCommand(IRRAD(5,0,0,D))" + in_loop},
+      {ScriptWith(OnDisks(1, "IRRAD(5,0,0,D)"), Global("LIST D = 1")),
+       " InsertCommand(IRRAD(5,0,0,D))" + in_loop},
       {ScriptWith(OnDisks(1, "TL 5 0 0 450 0 0")), " TL(too few arguments)" + in_loop},
       {ScriptWith(OnDisks(1, "NORM TLBGD(5,450,0,0)")), " TLBGD(too many arguments)" + in_loop},
       {ScriptWith(OnDisks(1, "GLOW")), in_loop},
@@ -167,12 +169,14 @@ TEST_F(Compiler, RefusesAProgramThatWouldNotDoWhatTheScriptSays) {
 TEST_F(Compiler, ExpandsListsCountsProductsAndSequences) {
   const std::string dosed = "IRRAD(5,0,0,&D)\n" + kGlow;
   const std::string each_dose = "LOOP D\nLOOP DISKS\n" + dosed + "END LOOP\nEND LOOP\n";
-  EXPECT_THAT(Times(ScriptWith(each_dose, Global("A = 2\nLIST D = 1#1 A*3#2 A"))), ElementsAre(8, 48, 48, 16, 16));
+  EXPECT_THAT(Times(ScriptWith(each_dose, Global("A = 2\nLIST D = 1#1 A*3#2 A"))),
+              ElementsAre(8, 48, 48, 16, 16));
   EXPECT_THAT(Times(ScriptWith(OnDisks(1, "LOOP D\n" + dosed + "END LOOP\n" + dosed), Global("LIST D ="))),
               ElementsAre(8, 16, 24, 32, 40, 8));
   // A command outside LOOP DISKS goes to every later disk.
-  EXPECT_THAT(Times(ScriptWith("LOOP D\nIRRAD(5,0,0,-&D)\nEND LOOP\n" + OnDisks(2, kGlow), Global("LIST D = 3"))),
-              ElementsAre(-24, -24));
+  EXPECT_THAT(
+      Times(ScriptWith("LOOP D\nIRRAD(5,0,0,-&D)\nEND LOOP\n" + OnDisks(2, kGlow), Global("LIST D = 3"))),
+      ElementsAre(-24, -24));
 
   const auto runs = Runs(ScriptWith(OnDisks(1, "A  the natural\nNORM B\n  "),
                                     "SEQUENCE\nA = (\n TL(5 0 0 200 0 0)\n), B = (BGD A\n A)\nEND SEQUENCE"));
@@ -196,9 +200,10 @@ TEST_F(Compiler, WarnsOfWhatTheProfileLacks) {
   const std::string script = ScriptWith(OnDisks(1, "IRRAD(3,1,0,10)\nBLEACH(1,0,0,5)\nMOSL(8,80,125,100)"));
   parameters_.osl_block.attachments = {};
   const BatchRecord run = Runs(script).at(0);
-  EXPECT_THAT(warnings_, ElementsAre("Irradiator 3 not in current profile!", "Irrad position 1 not in current profile!",
-                                     "Bleaching device 1 not in current profile!",
-                                     "OSL device 8 not in current profile!", "OSL device 8 not capable of MOSL!"));
+  EXPECT_THAT(warnings_,
+              ElementsAre("Irradiator 3 not in current profile!", "Irrad position 1 not in current profile!",
+                          "Bleaching device 1 not in current profile!",
+                          "OSL device 8 not in current profile!", "OSL device 8 not capable of MOSL!"));
   EXPECT_EQ(run.irradiation_type, 'H');
   EXPECT_EQ(run.irradiation_time, 50);
   EXPECT_EQ(run.run_kind, 48);
@@ -213,8 +218,8 @@ TEST_F(Compiler, WarnsOfWhatTheProfileLacks) {
 }
 
 TEST_F(Compiler, FollowsADiskThroughItsHeatings) {
-  const auto runs = Runs(ScriptWith(OnDisks(1, "NORM TLBGD(5,200,0)\nPREHEAT(5,260,10,0)\nTL(5,160,0,450,0,0)\n" + kGlow +
-                                                   "IRRAD(5,0,0,1)")));
+  const auto runs = Runs(ScriptWith(OnDisks(
+      1, "NORM TLBGD(5,200,0)\nPREHEAT(5,260,10,0)\nTL(5,160,0,450,0,0)\n" + kGlow + "IRRAD(5,0,0,1)")));
   EXPECT_THAT(Column(runs, &BatchRecord::natural), ElementsAre(true, true, false, false));
   EXPECT_THAT(Column(runs, &BatchRecord::measurement), ElementsAre(false, true, true, false));
   EXPECT_EQ(runs[1].preheat_type, 'W');
@@ -223,8 +228,10 @@ TEST_F(Compiler, FollowsADiskThroughItsHeatings) {
 }
 
 TEST_F(Compiler, PlansChannelsForEveryShine) {
-  const std::pair<std::string, records::TimeBasePoints> cases[] = {
-      {"0.1,0,0", {0, 1, 0, 0}}, {"40,0,0", {0, 0, 40, 0}}, {"150,0,0", {0, 20, 68, 8}}, {"1,29,10", {0, 60, 34, 0}}};
+  const std::pair<std::string, records::TimeBasePoints> cases[] = {{"0.1,0,0", {0, 1, 0, 0}},
+                                                                   {"40,0,0", {0, 0, 40, 0}},
+                                                                   {"150,0,0", {0, 20, 68, 8}},
+                                                                   {"1,29,10", {0, 60, 34, 0}}};
   for (const auto& [times, points] : cases) {
     const BatchRecord run = Runs(ScriptWith(OnDisks(1, "OSL(0,90,300," + times + ")"))).at(0);
     EXPECT_EQ(run.time_bases, (records::OslTimeBaseGroup{points, 0, 0, 255})) << times;
@@ -236,19 +243,22 @@ TEST_F(Compiler, RegenerationRunsCarryTheShineBeforeThemAsABleach) {
   const std::string cycle = "OSL(0,50,125,1,2,3)\nIRRAD(5,0,0,1)\nNORM OSL(0,50,125,1,2,3)\n";
   const std::string script = ScriptWith(OnDisks(1, cycle + "IRRAD(5,0,0,5)\n" + cycle), "", "SINGLE_ALIQUOT");
   EXPECT_THAT(Column(Runs(script), &BatchRecord::bleach_time), ElementsAre(0, 0, 0.1, 0));
-  EXPECT_THAT(Column(Runs(script), &BatchRecord::bleach_before_irradiation), ElementsAre(false, false, true, false));
+  EXPECT_THAT(Column(Runs(script), &BatchRecord::bleach_before_irradiation),
+              ElementsAre(false, false, true, false));
   EXPECT_THAT(Column(Runs(script), &BatchRecord::natural), ElementsAre(true, false, true, false));
   EXPECT_EQ(Compile(script).sar_windows, (records::ShineWindows{{0, 1}, {3, 6}, 6}));
 }
 
 TEST_F(Compiler, BatchModeKeepsABackgroundWithItsGlow) {
-  const std::string disks = OnDisks(1, kGlow + "TLBGD(5,450,0)\n" + kGlow + kGlow) + OnDisks(1, kGlow + kGlow);
+  const std::string disks =
+      OnDisks(1, kGlow + "TLBGD(5,450,0)\n" + kGlow + kGlow) + OnDisks(1, kGlow + kGlow);
   EXPECT_THAT(Positions(ScriptWith("BATCH_MODE\n" + disks)), ElementsAre(0, 0, 1, 0, 1, 0));
   EXPECT_THAT(Positions(ScriptWith(disks)), ElementsAre(0, 0, 0, 0, 1, 1));
 }
 
 TEST_F(Compiler, SpreadsTheNaturalsOverTheLoads) {
-  const auto program = Compile(ScriptWith(OnDisks(20, "IRRAD(5,0,0,1)\n" + kGlow) + OnDisks(5, kGlow))).records;
+  const auto program =
+      Compile(ScriptWith(OnDisks(20, "IRRAD(5,0,0,1)\n" + kGlow) + OnDisks(5, kGlow))).records;
   ASSERT_EQ(program.size(), 28U);
   EXPECT_EQ(program[1].remark, "!Load batch #1 disks 0-19");
   EXPECT_EQ(program[22].remark, "!Load batch #2 disks 20-24");
@@ -298,7 +308,9 @@ TEST_F(Compiler, RandomSortShufflesTheOrderAndNotThePositions) {
 TEST_F(Compiler, SampleScriptsCompileAndSurviveAnyDamage) {
   const ProgramLab lab;
   const std::tuple<std::string, std::size_t, DetectedMethod> samples[] = {
-      {"TLADD", 42, DetectedMethod::kMultipleAliquot}, {"SAR", 58, DetectedMethod::kSar}, {"SAA", 44, DetectedMethod::kSaa}};
+      {"TLADD", 42, DetectedMethod::kMultipleAliquot},
+      {"SAR", 58, DetectedMethod::kSar},
+      {"SAA", 44, DetectedMethod::kSaa}};
   std::mt19937 random(1);
   for (const auto& [name, size, method] : samples) {
     const std::string text = lab.pc.ReadText("PROGRAMS\\" + name + ".TXT");
@@ -309,7 +321,8 @@ TEST_F(Compiler, SampleScriptsCompileAndSurviveAnyDamage) {
 
     for (int trial = 0; trial < 2000; ++trial) {
       std::string damaged = text;
-      damaged.replace(random() % text.size(), random() % 8, text.substr(random() % text.size(), random() % 8));
+      damaged.replace(random() % text.size(), random() % 8,
+                      text.substr(random() % text.size(), random() % 8));
       const Compilation outcome = Compile(damaged);
       ASSERT_LE(std::ssize(outcome.records), outcome.error ? 0 : BatchTable::kCapacity) << damaged;
     }

@@ -18,8 +18,11 @@ TEST(DataFileRecord, RefusesWhatWouldSendDataToAnotherFile) {
 }
 
 TEST(DataFileRecord, WithoutADirectoryTakesThatOfTheNearestEarlierOne) {
-  const std::vector<records::BatchRecord> program = {
-      {.remark = "^+A"}, {.remark = "^DATA\\X+B"}, {.remark = "^+C"}, {.remark = "^.\\SUB+D"}, {.remark = "^+E"}};
+  const std::vector<records::BatchRecord> program = {{.remark = "^+A"},
+                                                     {.remark = "^DATA\\X+B"},
+                                                     {.remark = "^+C"},
+                                                     {.remark = "^.\\SUB+D"},
+                                                     {.remark = "^+E"}};
   EXPECT_EQ(DataFileAt(program, 0, "DATA\\"), (DataFileTarget{"DATA\\", "A"}));
   EXPECT_EQ(DataFileAt(program, 2, "DATA\\"), (DataFileTarget{"DATA\\X\\", "C"}));
   EXPECT_EQ(DataFileAt(program, 4, "DATA\\"), (DataFileTarget{"SUB\\", "E"}));

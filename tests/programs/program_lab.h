@@ -31,7 +31,8 @@ std::vector<Field> Column(std::span<const records::BatchRecord> program, Field r
 }
 
 /// A script that opens the file T and has `body` as its method.
-inline std::string ScriptWith(std::string_view body, std::string_view sections = "", std::string_view kind = "") {
+inline std::string ScriptWith(std::string_view body, std::string_view sections = "",
+                              std::string_view kind = "") {
   return fmt::format("METHOD \"t\"\n{}\nOPEN \"T\"\nMETHOD {}\n{}\nEND METHOD\n", sections, kind, body);
 }
 

@@ -34,9 +34,10 @@ TEST_F(RunInfo, DescribesAndPrintsTheNextRun) {
   EXPECT_TRUE(accepted_ && record_.natural && record_.measurement);
   EXPECT_EQ(parameters.beta_position, 'X');
   EXPECT_EQ(record_.gamma.time, 0);
-  EXPECT_EQ(pc.printed_text(), std::string(79, '=') +
-                                   "\r\n\r\nDisk  3  Sample Pos  0 Run  0    N+  50.00 sec Beta (  0.1250Gy/sec )"
-                                   " bleach:  30.00 min after irrad (sun   ) :dune\r\n");
+  EXPECT_EQ(pc.printed_text(),
+            std::string(79, '=') +
+                "\r\n\r\nDisk  3  Sample Pos  0 Run  0    N+  50.00 sec Beta (  0.1250Gy/sec )"
+                " bleach:  30.00 min after irrad (sun   ) :dune\r\n");
 }
 
 TEST_F(RunInfo, AnAlterationThatIsLeftChangesNothing) {
@@ -58,9 +59,15 @@ TEST_F(RunInfo, ABatchRunTakesAnotherBetaPositionAndStartsAgainAfterNo) {
   DescribeBatchRun({.irradiation_date = kToday, .normalization = true});
   EXPECT_FALSE(pc.Shows("N+Beta"));
   pc.Press(R"(B A R "lost" Enter N X)").Answer("WHAT BETA?", "E E 0").Answer("32767", "Space 1 Y").Finish();
-  EXPECT_EQ(run_, (records::BatchRecord{.irradiation_time = 14, .bleach_before_irradiation = true, .measurement = true,
-                                        .irradiation_type = 'B', .irradiation_date = kToday, .dose_rate = 0.1,
-                                        .bleach_filter = "none  ", .irradiation_unit = "Gy/sec ", .remark = " "}));
+  EXPECT_EQ(run_, (records::BatchRecord{.irradiation_time = 14,
+                                        .bleach_before_irradiation = true,
+                                        .measurement = true,
+                                        .irradiation_type = 'B',
+                                        .irradiation_date = kToday,
+                                        .dose_rate = 0.1,
+                                        .bleach_filter = "none  ",
+                                        .irradiation_unit = "Gy/sec ",
+                                        .remark = " "}));
 }
 
 TEST(RunLine, NamesUnitsAndRunTypes) {

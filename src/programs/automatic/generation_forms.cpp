@@ -43,17 +43,29 @@ class Form {
     records::OslParameterBlock& block = parameters_.saa_block;
     for (;;) {
       switch (ChooseField("FEEDDIBBPC")) {
-        case 'F': EditFileName({13, 59, 20}, settings_.saa_file_id); break;
-        case 'E': EditSaaDisks({15, 51, 27}, kDepletionDiskMark); break;
-        case 'D': EditSaaDisks({17, 51, 27}, kDosedDiskMark); break;
-        case 'I': parameters_.beta_position = CyclePosition(18, block.beta_position); break;
-        case 'B': EditDoses({20, 51, 27}); break;
+        case 'F':
+          EditFileName({13, 59, 20}, settings_.saa_file_id);
+          break;
+        case 'E':
+          EditSaaDisks({15, 51, 27}, kDepletionDiskMark);
+          break;
+        case 'D':
+          EditSaaDisks({17, 51, 27}, kDosedDiskMark);
+          break;
+        case 'I':
+          parameters_.beta_position = CyclePosition(18, block.beta_position);
+          break;
+        case 'B':
+          EditDoses({20, 51, 27});
+          break;
         case 'P':
           EditNumber({21, 61, 12}, block.preheat_temperature, kHighestPreheat, "{:3}C for");
           EditNumber({21, 70, 8}, block.preheat_time, kLongestPreheat, "{:3} sec");
           break;
-        case 'C': return;
-        default: break;
+        case 'C':
+          return;
+        default:
+          break;
       }
     }
   }
@@ -63,18 +75,29 @@ class Form {
     for (;;) {
       switch (ChooseField("FDIRRPETHMC")) {
         case 'F':
-          if (settings_.data_file_name == AutoProgramSettings().data_file_name) settings_.data_file_name.clear();
+          if (settings_.data_file_name == AutoProgramSettings().data_file_name)
+            settings_.data_file_name.clear();
           EditFileName({13, 59, 20}, settings_.data_file_name);
           break;
-        case 'D': EditDisks({14, 57, 22}, kDosedDiskMark); break;
-        case 'I': parameters_.beta_position = CyclePosition(15, block.beta_position); break;
-        case 'R': EditDoses({17, 51, 27}); break;
+        case 'D':
+          EditDisks({14, 57, 22}, kDosedDiskMark);
+          break;
+        case 'I':
+          parameters_.beta_position = CyclePosition(15, block.beta_position);
+          break;
+        case 'R':
+          EditDoses({17, 51, 27});
+          break;
         case 'P':
           EditNumber({18, 65, 14}, block.preheat_temperature, kHighestPreheat, "{}C/");
           EditNumber({18, 70, 8}, block.preheat_time, kLongestPreheat, "{}s");
           break;
-        case 'E': CyclePosition(19, settings_.test_dose_position); break;
-        case 'T': EditTestDose(); break;
+        case 'E':
+          CyclePosition(19, settings_.test_dose_position);
+          break;
+        case 'T':
+          EditTestDose();
+          break;
         case 'H':
           EditNumber({21, 69, 10}, block.test_preheat_temperature, kHighestPreheat, "{}C/");
           EditNumber({21, 74, 5}, block.test_preheat_time, kLongestPreheat, "{}s");
@@ -83,8 +106,10 @@ class Form {
           parameters_.batch_data_mode = !parameters_.batch_data_mode;
           console_.WriteAt(parameters_.batch_data_mode ? "BATCH" : "DISK ", 22, 68);
           break;
-        case 'C': return;
-        default: break;
+        case 'C':
+          return;
+        default:
+          break;
       }
     }
   }
@@ -122,7 +147,8 @@ class Form {
   }
 
   void EditDisks(const Field& field, int mark) {
-    records::ParsePositionList(Edit(field, DisksText(mark)), settings_.auto_position_marks, parameters_.system_type, mark);
+    records::ParsePositionList(Edit(field, DisksText(mark)), settings_.auto_position_marks,
+                               parameters_.system_type, mark);
     Show(field, DisksText(mark));
   }
 
@@ -130,7 +156,8 @@ class Form {
   void EditSaaDisks(const Field& field, int mark) {
     EditDisks(field, mark);
     const bool dosed = mark == kDosedDiskMark;
-    Show({field.row + (dosed ? -2 : 2), field.col, field.width}, DisksText(dosed ? kDepletionDiskMark : kDosedDiskMark));
+    Show({field.row + (dosed ? -2 : 2), field.col, field.width},
+         DisksText(dosed ? kDepletionDiskMark : kDosedDiskMark));
   }
 
   void EditDoses(const Field& field) {

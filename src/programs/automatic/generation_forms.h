@@ -1,4 +1,5 @@
-// The forms in which the settings of the automatic programs are changed. Their labels are on the screen already.
+// The forms in which the settings of the automatic programs are changed. Their labels are on the screen
+// already.
 #pragma once
 
 #include "programs/automatic/auto_program.h"

@@ -67,7 +67,9 @@ class RunDialog {
     char verdict = 'N';
     while (verdict == 'N') {
       description = {};
-      verdict = AskRunType(description) && (EnterBleach(description.bleach) || options_.batch) ? Confirm(description) : 'E';
+      verdict = AskRunType(description) && (EnterBleach(description.bleach) || options_.batch)
+                    ? Confirm(description)
+                    : 'E';
       ui::ClearRect(console_, kLowerScreen);
       ui::ClearRect(console_, kConfirmationBox);
     }
@@ -83,7 +85,7 @@ class RunDialog {
 
   [[nodiscard]] PickList RunTypeMenu() const {
     PickList menu{.title = " RUN type  ", .col = 2, .row = 3};
-    menu.texts = {"A: N",    "B: N+Beta", "C: N+Alpha", "D: N+Gamma", "E: Beta",
+    menu.texts = {"A: N",     "B: N+Beta", "C: N+Alpha", "D: N+Gamma", "E: Beta",
                   "F: Alpha", "G: Gamma",  "H: BG",      "X: new Beta"};
     for (std::string& text : menu.texts) {
       if (!records::Contains(RunTypeKeys(), text[0])) text.clear();
@@ -94,16 +96,18 @@ class RunDialog {
   void DrawScreen() {
     console_.NormalVideo();
     console_.ClearScreen();
-    console_.WriteAttrAt(fmt::format("{}{:3}{}{:3}{:>61}   ", options_.batch ? " BR#" : " Run", options_.run_number,
-                                     options_.batch ? "  Pos#" : "  Disk", options_.disk, options_.program_file_name),
-                         1, 1, ui::kReverse);
+    console_.WriteAttrAt(
+        fmt::format("{}{:3}{}{:3}{:>61}   ", options_.batch ? " BR#" : " Run", options_.run_number,
+                    options_.batch ? "  Pos#" : "  Disk", options_.disk, options_.program_file_name),
+        1, 1, ui::kReverse);
     files::DrawPickList(console_, RunTypeMenu(), false, false);
     for (const char source : {'A', parameters_.beta_position, 'G'}) {
       files::DrawPickList(console_, lists_.TimesOf(source), false, true);
     }
     files::DrawPickList(
-        console_, {.title = " BLEACH  ", .col = 54, .row = 3, .texts = {"N(one", "B(efore rad", "A(fter rad"}},
-        false, false);
+        console_,
+        {.title = " BLEACH  ", .col = 54, .row = 3, .texts = {"N(one", "B(efore rad", "A(fter rad"}}, false,
+        false);
     files::DrawPickList(console_, lists_.bleach_filters, false, true);
     files::DrawPickList(console_, lists_.bleach_times, false, true);
   }
@@ -130,9 +134,10 @@ class RunDialog {
     description.source = radiation == 'B' ? parameters_.beta_position : radiation;
     std::string name(RadiationName(radiation));
     name[0] += 'a' - 'A';
-    console_.WriteAt(fmt::format("{}_________ {} {}", IsNaturalRunLetter(letter) ? "N+" : "  ",
-                                 DoseUnitName(records::SourceOf(parameters_, radiation).unit, radiation), name),
-                     21, 3);
+    console_.WriteAt(
+        fmt::format("{}_________ {} {}", IsNaturalRunLetter(letter) ? "N+" : "  ",
+                    DoseUnitName(records::SourceOf(parameters_, radiation).unit, radiation), name),
+        21, 3);
     const auto time = PickIrradiationTime(lists_.TimesOf(description.source));
     if (!time) return false;
     description.irradiation_time = *time;
@@ -252,7 +257,8 @@ bool EnterRunInfo(ui::Console& console, files::ParameterStore& store, records::C
   record.bleached_before_irradiation = description->bleach.before_irradiation;
   // A new run must not inherit the remark of the one before it.
   record.remark = description->remark.value_or(alteration ? record.remark : " ");
-  if (!alteration) PrintRunLine(console, store.default_printer(), RunLine(record, 0, description->run_letter));
+  if (!alteration)
+    PrintRunLine(console, store.default_printer(), RunLine(record, 0, description->run_letter));
   return true;
 }
 

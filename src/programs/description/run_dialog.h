@@ -13,7 +13,8 @@ namespace ostrabel::programs {
 /// The menu keys of the beta positions 'B', 'X', 'L' and 'H': External, Top, Low and High.
 inline constexpr std::string_view kBetaPositionKeys = "ETLH";
 
-/// The irradiator's position whose dose rate on that day is nearest to `rate`; of equally near ones the first.
+/// The irradiator's position whose dose rate on that day is nearest to `rate`; of equally near ones the
+/// first.
 [[nodiscard]] char NearestBetaPosition(const records::SystemParameters& parameters, double rate,
                                        records::PackedDate date);
 

@@ -51,24 +51,51 @@ void EditBatchProgram(const ProgramContext& context, bool use_last_channel) {
     DrawEditor(editor, slot);
     switch (key = ChooseEditorCommand(editor.console)) {
       case 'P':
-      case 'S': AppendRun(editor, key == 'P', use_last_channel); break;
-      case 'M': ChangeProgramParameters(editor, slot, ParametersOf::kEndOfProgram); break;
-      case 'N': OpenNewDataFile(editor); break;
-      case 'C': OfferToSave(editor); break;
-      case 'W': SaveProgramFile(editor); break;
-      case '>': TurnPage(editor, -1); break;
-      case '<': TurnPage(editor, 1); break;
+      case 'S':
+        AppendRun(editor, key == 'P', use_last_channel);
+        break;
+      case 'M':
+        ChangeProgramParameters(editor, slot, ParametersOf::kEndOfProgram);
+        break;
+      case 'N':
+        OpenNewDataFile(editor);
+        break;
+      case 'C':
+        OfferToSave(editor);
+        break;
+      case 'W':
+        SaveProgramFile(editor);
+        break;
+      case '>':
+        TurnPage(editor, -1);
+        break;
+      case '<':
+        TurnPage(editor, 1);
+        break;
       case 'L':
         PrintBatchProgram(editor.console, context.setup.store.default_printer(), table, editor.block(),
                           editor.parameters.data_directory);
         break;
-      case 'F': FixRemark(editor); break;
-      case 'R': RemoveRecord(editor); break;
-      case 'I': InsertRecord(editor); break;
-      case 'A': AlterRecord(editor); break;
-      case 'Z': ZeroProgram(editor); break;
-      case 'G': ReadProgramFile(editor); break;
-      default: break;
+      case 'F':
+        FixRemark(editor);
+        break;
+      case 'R':
+        RemoveRecord(editor);
+        break;
+      case 'I':
+        InsertRecord(editor);
+        break;
+      case 'A':
+        AlterRecord(editor);
+        break;
+      case 'Z':
+        ZeroProgram(editor);
+        break;
+      case 'G':
+        ReadProgramFile(editor);
+        break;
+      default:
+        break;
     }
   }
   table.program_loaded = table.HasRuns();

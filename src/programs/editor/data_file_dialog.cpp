@@ -17,7 +17,8 @@ std::string RelativeDirectory(const platform::FileSystem& files, const std::stri
   const std::string start = records::WithBackslash(files.start_directory());
   // No directory at all would mean that of an earlier record.
   if (directory == start) return ".";
-  return directory.starts_with(start) ? directory.substr(start.size()) : records::RelativePath(start, directory);
+  return directory.starts_with(start) ? directory.substr(start.size())
+                                      : records::RelativePath(start, directory);
 }
 
 /// Whether the program may go on to use this existing file.
@@ -25,7 +26,8 @@ bool AddToOrErase(const EditorState& editor, const std::string& path) {
   ui::Console& console = editor.console;
   ui::ClearRect(console, {32, 3, 46, 3});
   console.WriteAt("File exists.", 3, 33);
-  const char key = ui::RunMenu(console, {46, 3, {{'W', "W(rite over it"}, {'A', "A(dd to it"}, {'E', "E(scape"}}, 'A'});
+  const char key =
+      ui::RunMenu(console, {46, 3, {{'W', "W(rite over it"}, {'A', "A(dd to it"}, {'E', "E(scape"}}, 'A'});
   if (key != 'W') return key == 'A';
 
   const files::DataFileSet& data = editor.context.data;
@@ -43,8 +45,9 @@ bool AddToOrErase(const EditorState& editor, const std::string& path) {
 std::optional<records::BatchRecord> NewDataFileRecord(const EditorState& editor, int slot) {
   ui::Console& console = editor.console;
   const files::AnalysisMode& mode = editor.context.mode;
-  const auto path = PickFileOfKind(console, DataFileDirectory(editor.table.records(), slot, editor.parameters.data_directory),
-                                   files::DataExtension(mode.data_kind()));
+  const auto path = PickFileOfKind(
+      console, DataFileDirectory(editor.table.records(), slot, editor.parameters.data_directory),
+      files::DataExtension(mode.data_kind()));
   if (!path) return std::nullopt;
 
   const std::string directory = RelativeDirectory(console.files(), records::GetDirPart(*path));

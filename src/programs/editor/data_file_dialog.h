@@ -7,8 +7,8 @@
 
 namespace ostrabel::programs {
 
-/// The record that would open it at `slot`; nothing when the operator gives up or the choice is refused. A file
-/// that the operator wants written over is erased at once.
+/// The record that would open it at `slot`; nothing when the operator gives up or the choice is refused. A
+/// file that the operator wants written over is erased at once.
 [[nodiscard]] std::optional<records::BatchRecord> NewDataFileRecord(const EditorState& editor, int slot);
 
 }  // namespace ostrabel::programs

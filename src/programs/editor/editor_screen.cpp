@@ -21,10 +21,25 @@ constexpr int kListWidth = 61;
 ui::Menu CommandMenu() {
   return {.col = 3,
           .row = 2,
-          .items = {{'P', "Pos# change"}, {'S', "Same Pos#"}, {'M', "Modify params"}, {'N', "New DATA FILE"},
-                    {'C', "Continue"}, {'W', "Write file"}, {}, {'>', "> Page up"}, {'<', "< Page down"},
-                    {'L', "List to prntr"}, {}, {'F', "Fix remark"}, {'R', "Remove rec"}, {'I', "Insert rec"},
-                    {'A', "Alter rec"}, {'Z', "Zero program"}, {'G', "Get prgm file"}, {}, {'E', "Escape/abort"}},
+          .items = {{'P', "Pos# change"},
+                    {'S', "Same Pos#"},
+                    {'M', "Modify params"},
+                    {'N', "New DATA FILE"},
+                    {'C', "Continue"},
+                    {'W', "Write file"},
+                    {},
+                    {'>', "> Page up"},
+                    {'<', "< Page down"},
+                    {'L', "List to prntr"},
+                    {},
+                    {'F', "Fix remark"},
+                    {'R', "Remove rec"},
+                    {'I', "Insert rec"},
+                    {'A', "Alter rec"},
+                    {'Z', "Zero program"},
+                    {'G', "Get prgm file"},
+                    {},
+                    {'E', "Escape/abort"}},
           .space_key = 'S'};
 }
 
@@ -48,7 +63,8 @@ void ShowReminders(const EditorState& editor) {
 }
 
 void ShowExcitation(const EditorState& editor) {
-  if (!IsOslRun(editor.current) && !editor.context.mode.regenerative()) return editor.console.WriteAt("TL", 1, 69);
+  if (!IsOslRun(editor.current) && !editor.context.mode.regenerative())
+    return editor.console.WriteAt("TL", 1, 69);
   const int source = editor.block().light_source;
   editor.console.WriteAttrAt(source == records::kInfraredSource
                                  ? "OSL:IRLEDS"
@@ -76,9 +92,10 @@ void ShowEditorHeader(const EditorState& editor, int slot) {
   ShowExcitation(editor);
   console.WriteAt(fmt::format("brun {:<4}Pos# {:2}", fmt::format("{:2}", slot), run.position), 2, 18);
   if (run.preheat_time >= 1) {
-    console.WriteAt(fmt::format("{}{:4}C for{:4}sec", editor.block().preheat_type == 'W' ? "Preheat at" : "Stage at  ",
-                                run.preheat_temperature, run.preheat_time),
-                    2, 45);
+    console.WriteAt(
+        fmt::format("{}{:4}C for{:4}sec", editor.block().preheat_type == 'W' ? "Preheat at" : "Stage at  ",
+                    run.preheat_temperature, run.preheat_time),
+        2, 45);
   }
   ShowBetaSource(editor);
   if (editor.normalize_toggle) console.WriteAttrAt(" NORM ", 3, 75, ui::kReverse);

@@ -58,8 +58,8 @@ void AskPreheat(EditorState& editor) {
   ui::Console& console = editor.console;
   records::BatchRecord& run = editor.current;
   console.WriteAt("Preheat:", 19, 33);
-  const char key =
-      ui::RunMenu(console, {42, 19, {{'P', "Preheat w/cooling"}, {'S', "Stage and continue"}, {'N', "None"}}});
+  const char key = ui::RunMenu(
+      console, {42, 19, {{'P', "Preheat w/cooling"}, {'S', "Stage and continue"}, {'N', "None"}}});
   if (key == 'N') run.preheat_time = run.preheat_temperature = 0;
   if (key != 'P' && key != 'S') return;
 
@@ -71,16 +71,18 @@ void AskPreheat(EditorState& editor) {
       run.preheat_temperature = *temperature;
       break;
     }
-    ui::ShowNotice(console, "Preheat", fmt::format("The temperature must not be above {} C", kHighestTemperature));
+    ui::ShowNotice(console, "Preheat",
+                   fmt::format("The temperature must not be above {} C", kHighestTemperature));
   }
   run.preheat_time = AskNumber(console, "", 20, 42, 47).value_or(run.preheat_time);
 }
 
 void AskBetaPosition(EditorState& editor) {
   editor.console.WriteAt("Beta:", 19, 34);
-  const char key =
-      ui::RunMenu(editor.console, {40, 19, {{'E', "External"}, {'T', "Top"}, {'L', "Low"}, {'H', "High"}}, 'E'});
-  if (key != ui::kBackOutKey) editor.parameters.beta_position = records::kBetaPositions[kBetaPositionKeys.find(key)];
+  const char key = ui::RunMenu(editor.console,
+                               {40, 19, {{'E', "External"}, {'T', "Top"}, {'L', "Low"}, {'H', "High"}}, 'E'});
+  if (key != ui::kBackOutKey)
+    editor.parameters.beta_position = records::kBetaPositions[kBetaPositionKeys.find(key)];
 }
 
 /// Draws the sources that there are, each on its own row, and returns the hotkeys of all the rows.
@@ -93,11 +95,12 @@ std::string DrawLightSources(const EditorState& editor) {
   for (int source = 0; source < records::kLightSourceCount; ++source) {
     const bool infrared = source == records::kInfraredSource;
     const int wavelength = WavelengthOf(editor.block(), source);
-    const bool offered = LightSourceAvailable(editor.block().attachments, source) && (infrared || wavelength > 0);
+    const bool offered =
+        LightSourceAvailable(editor.block().attachments, source) && (infrared || wavelength > 0);
     keys += offered ? static_cast<char>('0' + source) : ui::kNoKey;
     if (!offered) continue;
-    console.WriteAttrAt(infrared ? " 8: IR LEDS " : fmt::format("{:2}:{:4} nm  ", source, wavelength), 12 + source, 4,
-                        files::GetRunColour(records::kFirstOslRunKind + source));
+    console.WriteAttrAt(infrared ? " 8: IR LEDS " : fmt::format("{:2}:{:4} nm  ", source, wavelength),
+                        12 + source, 4, files::GetRunColour(records::kFirstOslRunKind + source));
   }
   console.WriteAt("Exit", 22, 5);
   return keys + ui::kNoKey + 'E';
@@ -117,25 +120,35 @@ void AskExcitation(EditorState& editor) {
 
 char ChooseParameter(const EditorState& editor) {
   ui::DrawFrame(editor.console, {31, 9, 30, 15}, "Change program parameters");
-  return ui::RunMenu(editor.console,
-                     {.col = 36,
-                      .row = 11,
-                      .items = {{'F', "Filename"}, {'R', "Ramprate"}, {'M', "Max temp"}, {'P', "Preheat"},
-                                {'A', "Auto BG"}, {'B', "Beta irrad"}, {'C', "Change OSTRABEL parms"},
-                                {'O', editor.context.mode.regenerative() ? "OSL excitation" : "OSL/TL excitation"},
-                                {'N', "Normalize toggle"}, {'E', "Exit"}},
-                      .space_key = 'E',
-                      .mouse_row = ui::MouseRow::kKept});
+  return ui::RunMenu(
+      editor.console,
+      {.col = 36,
+       .row = 11,
+       .items = {{'F', "Filename"},
+                 {'R', "Ramprate"},
+                 {'M', "Max temp"},
+                 {'P', "Preheat"},
+                 {'A', "Auto BG"},
+                 {'B', "Beta irrad"},
+                 {'C', "Change OSTRABEL parms"},
+                 {'O', editor.context.mode.regenerative() ? "OSL excitation" : "OSL/TL excitation"},
+                 {'N', "Normalize toggle"},
+                 {'E', "Exit"}},
+       .space_key = 'E',
+       .mouse_row = ui::MouseRow::kKept});
 }
 
 }  // namespace
 
 void ChangeSamplePosition(EditorState& editor) {
   int& position = editor.current.position;
-  ui::DrawFrame(editor.console, {31, 11, 43, 8}, fmt::format("Change Sample Position Number from {}", position));
+  ui::DrawFrame(editor.console, {31, 11, 43, 8},
+                fmt::format("Change Sample Position Number from {}", position));
   const char key = ui::RunMenu(
-      editor.console, {36, 13, {{'I', "I(ncrement Pos# or <space>"}, {'N', "N(o change"}, {'C', "C(hange it"}}, 'I'});
-  if (key == 'I') position = records::NextPosition(editor.parameters.system_type, position).value_or(position);
+      editor.console,
+      {36, 13, {{'I', "I(ncrement Pos# or <space>"}, {'N', "N(o change"}, {'C', "C(hange it"}}, 'I'});
+  if (key == 'I')
+    position = records::NextPosition(editor.parameters.system_type, position).value_or(position);
   if (key == 'C') AskPosition(editor);
 }
 
@@ -152,16 +165,34 @@ void ChangeProgramParameters(EditorState& editor, int slot, ParametersOf scope) 
         ReadProgramFile(editor);
         slot = editor.table.last_slot();
         break;
-      case 'R': AskRampRate(editor); break;
-      case 'M': AskMaxTemperature(editor); break;
-      case 'P': AskPreheat(editor); break;
-      case 'A': ramp_mode = ramp_mode == RampMode::kRepeat ? RampMode::kSingle : RampMode::kRepeat; break;
-      case 'B': AskBetaPosition(editor); break;
-      case 'C': files::EditParameters(editor.context.setup); break;
-      case 'O': AskExcitation(editor); break;
-      case 'N': editor.normalize_toggle = !editor.normalize_toggle; break;
-      case 'E': return;
-      default: break;
+      case 'R':
+        AskRampRate(editor);
+        break;
+      case 'M':
+        AskMaxTemperature(editor);
+        break;
+      case 'P':
+        AskPreheat(editor);
+        break;
+      case 'A':
+        ramp_mode = ramp_mode == RampMode::kRepeat ? RampMode::kSingle : RampMode::kRepeat;
+        break;
+      case 'B':
+        AskBetaPosition(editor);
+        break;
+      case 'C':
+        files::EditParameters(editor.context.setup);
+        break;
+      case 'O':
+        AskExcitation(editor);
+        break;
+      case 'N':
+        editor.normalize_toggle = !editor.normalize_toggle;
+        break;
+      case 'E':
+        return;
+      default:
+        break;
     }
   }
 }

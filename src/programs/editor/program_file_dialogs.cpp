@@ -63,8 +63,10 @@ void AdoptRamp(EditorState& editor) {
 
 std::optional<std::string> PickFileOfKind(ui::Console& console, std::string_view directory,
                                           std::string_view extension) {
-  const auto path = ui::PickFile(
-      console, {.directory = std::string(directory), .mask = fmt::format("*{}", extension), .objection = NameObjection});
+  console.ClearScreen();
+  const auto path = ui::PickFile(console, {.directory = std::string(directory),
+                                           .mask = fmt::format("*{}", extension),
+                                           .objection = NameObjection});
   return path ? std::optional(records::WithExtension(*path, extension)) : std::nullopt;
 }
 

@@ -61,7 +61,8 @@ std::string MarkedRecordText(const BatchTable& table, int slot, std::string_view
 
 std::string ScreenRunLine(const BatchRecord& run, int slot) {
   return fmt::format("{:3}{:3}{:>11}{}{:4}C{:3}s {}", slot, run.position, RunTypeText(run), BleachText(run),
-                     std::abs(run.preheat_temperature), std::abs(run.preheat_time), records::FitText(run.remark, 19));
+                     std::abs(run.preheat_temperature), std::abs(run.preheat_time),
+                     records::FitText(run.remark, 19));
 }
 
 int WavelengthOf(const records::OslParameterBlock& block, int source) {
@@ -75,11 +76,13 @@ void PrintBatchProgram(ui::Console& console, const records::PrinterRecord& print
   channel.SendCommand(printer.condensed_command);
   for (int line = 0; line < 5; ++line) channel.PrintLine();
   channel.Print("QX50 Batch Program ");
-  if (table.program_from_file) channel.Print(" in file " + table.batch_program_directory + table.program_file_name);
+  if (table.program_from_file)
+    channel.Print(" in file " + table.batch_program_directory + table.program_file_name);
   channel.PrintLine();
   channel.PrintLine(std::string(130, '='));
   channel.PrintLine();
-  channel.PrintLine("BRN p#     Run type         Doserate     Bleach(min)   Preheat  Rampmax Ramprate Remark");
+  channel.PrintLine(
+      "BRN p#     Run type         Doserate     Bleach(min)   Preheat  Rampmax Ramprate Remark");
   for (int slot = 0; slot < table.size(); ++slot) {
     if (!IsRunRecord(table[slot])) {
       channel.PrintLine(fmt::format("{:3} {}", slot, MarkedRecordText(table, slot, data_directory)));

@@ -11,7 +11,8 @@
 namespace ostrabel::programs {
 
 /// What a data-file or pause record says, with a blank at each end.
-[[nodiscard]] std::string MarkedRecordText(const BatchTable& table, int slot, std::string_view data_directory);
+[[nodiscard]] std::string MarkedRecordText(const BatchTable& table, int slot,
+                                           std::string_view data_directory);
 
 [[nodiscard]] std::string ScreenRunLine(const records::BatchRecord& run, int slot);
 

@@ -34,8 +34,8 @@ std::optional<int> ReadRecordNumber(const EditorState& editor, int row, int col,
   }
 }
 
-std::optional<int> AskRecordNumber(const EditorState& editor, std::string_view question, int width, int height,
-                                   int lowest) {
+std::optional<int> AskRecordNumber(const EditorState& editor, std::string_view question, int width,
+                                   int height, int lowest) {
   ui::DrawFrame(editor.console, {31, 13, width, height},
                 editor.context.data.is_open() ? fmt::format("record {} or greater", lowest) : " ");
   editor.console.WriteAt(question, 14, 34);
@@ -43,11 +43,12 @@ std::optional<int> AskRecordNumber(const EditorState& editor, std::string_view q
 }
 
 bool DescribeRun(EditorState& editor, int slot) {
-  const bool described = EnterRunInfo(editor.console, editor.context.setup.store, editor.current,
-                                      {.slot = slot,
-                                       .program_file_name = editor.table.program_file_name,
-                                       .irradiation_date = editor.context.setup.current_record.irradiation_date,
-                                       .normalization = editor.normalize_toggle});
+  const bool described =
+      EnterRunInfo(editor.console, editor.context.setup.store, editor.current,
+                   {.slot = slot,
+                    .program_file_name = editor.table.program_file_name,
+                    .irradiation_date = editor.context.setup.current_record.irradiation_date,
+                    .normalization = editor.normalize_toggle});
   if (described && !editor.current.measurement) editor.table.program_has_background = true;
   return described;
 }
@@ -101,7 +102,8 @@ void AppendRun(EditorState& editor, bool ask_position, bool use_last_channel) {
 
 void InsertRecord(EditorState& editor) {
   if (!editor.CheckRoom()) return;
-  const auto after = AskRecordNumber(editor, "Insert after what record? ( 'E' exits)", 45, 5, editor.FirstOpenSlot() - 1);
+  const auto after =
+      AskRecordNumber(editor, "Insert after what record? ( 'E' exits)", 45, 5, editor.FirstOpenSlot() - 1);
   if (!after) return;
   if (const auto run = EditRecord(editor, *after)) Insert(editor, *after + 1, *run);
 }
@@ -116,7 +118,8 @@ void AlterRecord(EditorState& editor) {
 }
 
 void RemoveRecord(EditorState& editor) {
-  if (const auto slot = AskRecordNumber(editor, "Remove what record? ( 'E'  exits)", 40, 5, editor.FirstOpenSlot())) {
+  if (const auto slot =
+          AskRecordNumber(editor, "Remove what record? ( 'E'  exits)", 40, 5, editor.FirstOpenSlot())) {
     editor.table.Remove(*slot);
     editor.NoteChange();
   }
@@ -144,11 +147,13 @@ void OpenNewDataFile(EditorState& editor) {
   ui::DrawFrame(editor.console, {31, 13, 45, 7}, " Open new DATA FILE ");
   editor.console.WriteAt("at", 15, 34);
   const char key = ui::RunMenu(
-      editor.console, {37, 15, {{'C', "CURRENT brn location"}, {'I', "Insert elsewhere"}, {'E', "Exit without action"}}});
+      editor.console,
+      {37, 15, {{'C', "CURRENT brn location"}, {'I', "Insert elsewhere"}, {'E', "Exit without action"}}});
   std::optional<int> after;
   if (key == 'C') after = editor.table.last_slot();
   if (key == 'I') {
-    after = AskRecordNumber(editor, "Insert after what record?  ( 'E' exits)", 45, 7, editor.FirstOpenSlot() - 1);
+    after =
+        AskRecordNumber(editor, "Insert after what record?  ( 'E' exits)", 45, 7, editor.FirstOpenSlot() - 1);
   }
   const auto record = after ? NewDataFileRecord(editor, *after + 1) : std::nullopt;
   if (!record) return;

@@ -33,7 +33,8 @@ char MessageBox(ui::Console& console, std::string_view title, std::string_view t
   return ui::RunMenu(console, {22, kButtonRow, std::move(buttons)});
 }
 
-std::optional<double> AskVariableValue(ui::Console& console, std::string_view name, std::string_view present_text) {
+std::optional<double> AskVariableValue(ui::Console& console, std::string_view name,
+                                       std::string_view present_text) {
   const ui::Overlay overlay(console);
   ui::DrawFrame(console, {20, 5, 40, 9}, "Variable value");
   console.WriteAt(fmt::format("{} has no valid value ", name), 7, 22);
@@ -60,12 +61,14 @@ void ShowError(ui::Console& console, const ScriptError& error) {
   MessageBox(console, error.kind == kSyntax ? "Syntax error" : "Script error", error.text, {{'O', "OK"}});
 }
 
-void WriteListing(ui::Console& console, std::string_view script_path, std::string_view name, const std::string& text) {
+void WriteListing(ui::Console& console, std::string_view script_path, std::string_view name,
+                  const std::string& text) {
   if (text.empty()) return;
   if (records::EqualIgnoringCase(records::GetFilePart(script_path), name)) {
     return ShowCannotSave(console, name, platform::IoCode::kAccessDenied);
   }
-  SaveFile(console, records::GetDirPart(script_path).append(name), std::vector<std::uint8_t>(text.begin(), text.end()));
+  SaveFile(console, records::GetDirPart(script_path).append(name),
+           std::vector<std::uint8_t>(text.begin(), text.end()));
 }
 
 Compilation CompileFile(const ProgramContext& context, std::string_view path) {
@@ -73,8 +76,10 @@ Compilation CompileFile(const ProgramContext& context, std::string_view path) {
   const auto text = console.files().ReadText(path, kLongestScript);
   if (!text) return {.error = UnreadableScript()};
   const ScriptOperator asked{
-      .ask_value = [&](auto name, auto present_text) { return AskVariableValue(console, name, present_text); },
-      .warn = [&](auto warning, bool more_may_follow) { return ShowWarning(console, warning, more_may_follow); }};
+      .ask_value = [&](auto name,
+                       auto present_text) { return AskVariableValue(console, name, present_text); },
+      .warn = [&](auto warning,
+                  bool more_may_follow) { return ShowWarning(console, warning, more_may_follow); }};
   const auto seed = static_cast<std::uint32_t>(console.clock().Now().count());
   return CompileScript(*text, context.parameters(), context.Today(), asked, seed);
 }
