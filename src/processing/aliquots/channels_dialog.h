@@ -1,0 +1,13 @@
+// The dialog "Channels for computations".
+#pragma once
+
+#include "processing/aliquots/computation_channels.h"
+#include "ui/console.h"
+
+namespace ostrabel::processing {
+
+/// The TL windows are offered with `tl_norm` only. The screen is put back afterwards.
+void EditComputationChannels(ui::Console& console, const records::RunTable& runs,
+                             ComputationChannels& channels, bool tl_norm);
+
+}  // namespace ostrabel::processing
