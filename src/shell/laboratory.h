@@ -9,6 +9,7 @@
 #include "files/workspace.h"
 #include "graphics/graphics.h"
 #include "platform/machine.h"
+#include "processing/dosimetry/calibration_file.h"
 #include "reader/instruments.h"
 #include "shell/command_line.h"
 #include "shell/hardware.h"
@@ -41,6 +42,7 @@ struct Laboratory {
   files::AnalysisMode mode;
   const files::Workspace workspace{
       console, console.files(), store.parameters(), store.default_printer(), data, mode};
+  processing::LoadedCalibration calibration;
   /// Where the last script was picked.
   std::string script_directory = "PROGRAMS\\";
 };

@@ -15,6 +15,9 @@ using Bytes = std::vector<std::uint8_t>;
 /// The labels of the age form, with dose-rate constants that a laboratory must confirm.
 [[nodiscard]] Bytes StarterLabelFile(std::string_view labels_text);
 
+/// A dosimeter calibration that fits the simulated quartz at 5 C/s, and no real dosimeter.
+[[nodiscard]] Bytes SampleCalibrationFile();
+
 /// COMMAND.INF, from the text that command_help.txt describes.
 [[nodiscard]] Bytes CommandHelpFile(std::string_view source);
 

@@ -34,6 +34,7 @@ void MakeLab(const fs::path& sources, const fs::path& lab, std::span<char*> plai
   }
   WriteFile(lab / "TLINFO.DTA", StarterParameterFile());
   WriteFile(lab / "VESDRA.LBL", StarterLabelFile(ReadFile(sources / "Labels.txt")));
+  WriteFile(lab / "CALIBDAT" / "SAMPLE.CAL", SampleCalibrationFile());
   WriteFile(lab / "COMMAND.INF", CommandHelpFile(ReadFile(sources / "generator" / "command_help.txt")));
 }
 
