@@ -1,0 +1,19 @@
+// Changing the OSL settings in place, in the box of the take-data menu that shows them.
+#pragma once
+
+#include <string>
+
+#include "acquisition/station.h"
+
+namespace ostrabel::acquisition {
+
+/// "IR LEDS(QX2)" or " 470nm      ".
+[[nodiscard]] std::string OslDeviceLabel(const records::OslParameterBlock& block);
+
+void ChangeAutomatedOslParameters(Station& station);
+void ChangeSarOslParameters(Station& station);
+
+/// Gives the mode's OSL block the time bases of the program's first shine.
+void TakeTimeBasesFromProgram(Station& station);
+
+}  // namespace ostrabel::acquisition
