@@ -14,19 +14,15 @@ constexpr auto kPollInterval = std::chrono::milliseconds(2);
 }  // namespace
 
 HostIoPorts::HostIoPorts(const Clock& clock, const std::filesystem::path& device)
-    : clock_(clock), descriptor_(open(device.c_str(), O_RDWR | O_CLOEXEC)) {}
-
-HostIoPorts::~HostIoPorts() {
-  if (descriptor_ >= 0) close(descriptor_);
-}
+    : clock_(clock), device_(open(device.c_str(), O_RDWR | O_CLOEXEC)) {}
 
 std::uint8_t HostIoPorts::In(int address) {
   std::uint8_t value = 0;
-  return pread(descriptor_, &value, 1, address) == 1 ? value : kEmptyBus;
+  return pread(device_.number(), &value, 1, address) == 1 ? value : kEmptyBus;
 }
 
 void HostIoPorts::Out(int address, std::uint8_t value) {
-  std::ignore = pwrite(descriptor_, &value, 1, address);
+  std::ignore = pwrite(device_.number(), &value, 1, address);
 }
 
 Instant HostIoPorts::NextPoll() const { return clock_.Now() + kPollInterval; }

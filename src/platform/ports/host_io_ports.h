@@ -3,6 +3,7 @@
 
 #include <filesystem>
 
+#include "platform/files/descriptor.h"
 #include "platform/ports/io_ports.h"
 
 namespace ostrabel::platform {
@@ -11,9 +12,6 @@ namespace ostrabel::platform {
 class HostIoPorts : public IoPorts {
  public:
   HostIoPorts(const Clock& clock, const std::filesystem::path& device);
-  HostIoPorts(const HostIoPorts&) = delete;
-  HostIoPorts& operator=(const HostIoPorts&) = delete;
-  ~HostIoPorts() override;
 
   [[nodiscard]] std::uint8_t In(int address) override;
   void Out(int address, std::uint8_t value) override;
@@ -21,7 +19,7 @@ class HostIoPorts : public IoPorts {
 
  private:
   const Clock& clock_;
-  int descriptor_;
+  Descriptor device_;
 };
 
 }  // namespace ostrabel::platform

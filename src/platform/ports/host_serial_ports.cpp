@@ -1,7 +1,6 @@
 #include "platform/ports/host_serial_ports.h"
 
 #include <fcntl.h>
-#include <poll.h>
 #include <sys/file.h>
 #include <sys/ioctl.h>
 #include <termios.h>
@@ -10,12 +9,15 @@
 #include <cerrno>
 #include <utility>
 
+#include "platform/files/descriptor.h"
+#include "platform/host/readiness.h"
+
 namespace ostrabel::platform {
 namespace {
 
 constexpr std::size_t kRingSize = 256;
 constexpr auto kUnattendedAfter = std::chrono::seconds(5);
-constexpr int kSendTimeoutMilliseconds = 1000;
+constexpr auto kSendTimeout = std::chrono::seconds(1);
 
 void SetUpLine(int descriptor, const LineSettings& line) {
   termios mode{};
@@ -30,22 +32,18 @@ void SetUpLine(int descriptor, const LineSettings& line) {
   tcflush(descriptor, TCIFLUSH);
 }
 
-/// The descriptor, or -1 for a device that is absent, is no serial line, or belongs to another program.
-int OpenDevice(const std::filesystem::path& device, const LineSettings& line) {
-  const int descriptor = open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
-  if (descriptor < 0) return -1;
-  if (!isatty(descriptor) || flock(descriptor, LOCK_EX | LOCK_NB) != 0) {
-    close(descriptor);
-    return -1;
-  }
-  ioctl(descriptor, TIOCEXCL);
-  SetUpLine(descriptor, line);
-  return descriptor;
+/// Closed for a device that is absent, is no serial line, or belongs to another program.
+Descriptor OpenDevice(const std::filesystem::path& device, const LineSettings& line) {
+  Descriptor port(open(device.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC));
+  if (!isatty(port.number()) || flock(port.number(), LOCK_EX | LOCK_NB) != 0) return Descriptor();
+  ioctl(port.number(), TIOCEXCL);
+  SetUpLine(port.number(), line);
+  return port;
 }
 
 class HostSerialPort : public SerialPort, private WaitSource {
  public:
-  HostSerialPort(Machine& machine, int descriptor) : machine_(machine), descriptor_(descriptor) {
+  HostSerialPort(Machine& machine, Descriptor device) : machine_(machine), device_(std::move(device)) {
     machine_.Attach(*this);
   }
   HostSerialPort(const HostSerialPort&) = delete;
@@ -56,13 +54,12 @@ class HostSerialPort : public SerialPort, private WaitSource {
   }
 
   bool Send(std::string_view bytes) override {
-    while (descriptor_ >= 0 && !bytes.empty()) {
-      const ssize_t sent = write(descriptor_, bytes.data(), bytes.size());
+    while (device_ && !bytes.empty()) {
+      const ssize_t sent = write(descriptor(), bytes.data(), bytes.size());
       if (sent >= 0) {
         bytes.remove_prefix(static_cast<std::size_t>(sent));
       } else if (errno == EAGAIN) {
-        pollfd transmitter{.fd = descriptor_, .events = POLLOUT};
-        if (poll(&transmitter, 1, kSendTimeoutMilliseconds) == 0) return false;
+        if (!WritableWithin(descriptor(), kSendTimeout)) return false;
       } else if (errno != EINTR) {
         Close();
       }
@@ -79,7 +76,7 @@ class HostSerialPort : public SerialPort, private WaitSource {
   void DiscardReceived() override { static_cast<void>(Receive()); }
 
  private:
-  [[nodiscard]] int descriptor() const override { return descriptor_; }
+  [[nodiscard]] int descriptor() const override { return device_.number(); }
 
   void Service() override {
     TakeIn();
@@ -90,8 +87,8 @@ class HostSerialPort : public SerialPort, private WaitSource {
 
   void TakeIn() {
     std::array<char, 4096> block;
-    while (descriptor_ >= 0) {
-      const ssize_t count = read(descriptor_, block.data(), block.size());
+    while (device_) {
+      const ssize_t count = read(descriptor(), block.data(), block.size());
       if (count > 0) {
         received_.append(block.data(), static_cast<std::size_t>(count));
       } else if (count < 0 && (errno == EAGAIN || errno == EINTR)) {
@@ -110,13 +107,13 @@ class HostSerialPort : public SerialPort, private WaitSource {
   }
 
   void Close() {
-    if (descriptor_ < 0) return;
-    ioctl(descriptor_, TIOCNXCL);
-    close(std::exchange(descriptor_, -1));
+    if (!device_) return;
+    ioctl(descriptor(), TIOCNXCL);
+    device_ = Descriptor();
   }
 
   Machine& machine_;
-  int descriptor_;
+  Descriptor device_;
   std::string received_;
   std::optional<Instant> unread_since_;
 };

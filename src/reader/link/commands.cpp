@@ -73,7 +73,8 @@ std::string SteadyLight(int level, Light light) { return fmt::format("N{} {}   "
 std::string SteadyLightOff(Light light) { return fmt::format("N0 {} ", Code(light)); }
 
 std::string Channels(const std::array<int, 4>& counts, Spacing spacing) {
-  // A count of three digits would fill a field of three, and run into the count before it.
+  // The blanks stand outside the wide fields, so that not even a count of three digits runs into its
+  // neighbour.
   return fmt::format("X{0:{4}} {1:{4}} {2:{4}} {3:{4}} ", counts[0], counts[1], counts[2], counts[3],
                      spacing == Spacing::kWide ? 2 : 1);
 }
