@@ -15,7 +15,7 @@ WaitEnd Poll(platform::Machine& machine, const std::function<bool()>& done,
   std::optional<platform::Instant> deadline;
   if (limit) deadline = machine.clock().Now() + *limit;
   while (!done()) {
-    const bool advanced = advance();
+    const bool advanced = advance && advance();
     if (interrupted && interrupted()) return WaitEnd::kInterrupted;
     if (advanced) continue;
     // The operator's key may have settled the matter, as a cancelled irradiation does.
@@ -55,14 +55,14 @@ std::function<bool()> AbortKey(ui::Console& console) {
 
 WaitEnd WaitUntil(ReaderLink& link, const std::function<bool()>& done, const Watch& watch,
                   std::optional<platform::Duration> limit) {
-  return Poll(
-      link.machine(), done, [&] { return TakeLine(link, watch); }, watch.interrupted, limit);
+  const auto take_line = [&] { return TakeLine(link, watch); };
+  return Poll(link.machine(), done, take_line, watch.interrupted, limit);
 }
 
 WaitEnd WaitForLine(ReaderLink& link, const std::function<bool()>& interrupted,
                     std::optional<platform::Duration> limit) {
-  return Poll(
-      link.machine(), [&] { return link.StatusLineWaiting(); }, [] { return false; }, interrupted, limit);
+  const auto waiting = [&] { return link.StatusLineWaiting(); };
+  return Poll(link.machine(), waiting, {}, interrupted, limit);
 }
 
 bool PollOnce(ReaderLink& link, const Watch& watch) {
@@ -82,13 +82,13 @@ bool WaitForStatus(ReaderLink& link, const Watch& watch,
 
 bool WaitSeconds(ReaderLink& link, int seconds, const Watch& watch) {
   if (seconds <= 0) return true;
-  return WaitUntil(
-             link, [] { return false; }, watch, std::chrono::seconds(seconds)) == WaitEnd::kTimedOut;
+  const auto never = [] { return false; };
+  return WaitUntil(link, never, watch, std::chrono::seconds(seconds)) == WaitEnd::kTimedOut;
 }
 
 bool WaitWhileBusy(ReaderLink& link, const Watch& watch) {
-  return Reached(WaitUntil(
-      link, [&] { return !link.status().busy(); }, watch));
+  const auto at_rest = [&] { return !link.status().busy(); };
+  return Reached(WaitUntil(link, at_rest, watch));
 }
 
 bool WaitBusyCycle(ReaderLink& link, const Watch& watch) {

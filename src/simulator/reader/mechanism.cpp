@@ -14,6 +14,8 @@ constexpr int kQX80IrradiatorOffset = 15;
 constexpr double kArmSeconds = 1;
 constexpr double kSecondsPerPosition = 0.04;
 
+enum ServiceFunction { kStepOn = 4, kSeekHome = 5, kLowerIrradiator = 8, kLowerSample = 11 };
+
 constexpr double kFullPowerLevel = 4095;
 constexpr int kLampSource = 2;
 constexpr int kRampedInfraredSource = 5;
@@ -29,6 +31,12 @@ constexpr double kSliceCelsius = 2.5;
 double Power(int level) { return std::min(level / kFullPowerLevel, 1.0); }
 
 int Positions(Model model) { return model >= Model::kQX55 ? kMostPositions : kDeckPositions; }
+
+int DiskUnderSource(Model model, int position, int deck) {
+  if (model == Model::kQX80) return (position + kMostPositions - kQX80IrradiatorOffset) % kMostPositions;
+  const int opposite = (position + kDeckPositions / 2) % kDeckPositions;
+  return model == Model::kQX55 ? deck * kDeckPositions + opposite : opposite;
+}
 
 }  // namespace
 
@@ -56,7 +64,7 @@ void Mechanism::Execute(const Command& command, const Surroundings& surroundings
     case '_': errors_.reset(); break;
     case 'A': QueueTurn(command[0], true, model, now); break;
     case 'J': QueueTurn(command[0], false, model, now); break;
-    case 'M': QueueMove(kArmSeconds, [this] { sample_loaded_ = false; }, now); break;
+    case 'M': QueueMove(now, kArmSeconds, [this] { sample_loaded_ = false; }); break;
     case 'T': Service(command, now); break;
     // clang-format on
     case 'E':
@@ -74,9 +82,7 @@ void Mechanism::Execute(const Command& command, const Surroundings& surroundings
       break;
     case '[':
       // The filter wheel takes its time; the beam switch does not.
-      if (command[0] == 0)
-        QueueMove(
-            kArmSeconds, [] {}, now);
+      if (command[0] == 0) QueueMove(now, kArmSeconds, [] {});
       break;
     case 'G':
       command[0] != 0 ? QueueHeating(model, now) : timeline_.Cancel(Work::kHeating, now);
@@ -109,20 +115,20 @@ void Mechanism::LosePosition() {
 }
 
 void Mechanism::Service(const Command& command, Instant now) {
-  constexpr int kStepOn = 4, kSeekHome = 5, kLowerIrradiator = 8, kLowerSample = 11;
-  if (command[0] == kLowerSample)
-    QueueMove(
-        kArmSeconds, [this] { flags_.reset(kSampleUpFlag); }, now);
-  if (command[0] == kLowerIrradiator)
-    QueueMove(
-        kArmSeconds, [this] { flags_.reset(kIrradiatorUpFlag); }, now);
-  if (command[0] == kStepOn || command[0] == kSeekHome) {
-    const auto find_home = [this] {
-      position_ = 0;
-      flags_.set(kPlatterOkFlag);
-      errors_.reset(kPositionSyncError);
-    };
-    QueueMove(kArmSeconds, find_home, now);
+  switch (command[0]) {
+    case kLowerSample:
+      return QueueMove(now, kArmSeconds, [this] { flags_.reset(kSampleUpFlag); });
+    case kLowerIrradiator:
+      return QueueMove(now, kArmSeconds, [this] { flags_.reset(kIrradiatorUpFlag); });
+    case kStepOn:
+    case kSeekHome:
+      return QueueMove(now, kArmSeconds, [this] {
+        position_ = 0;
+        flags_.set(kPlatterOkFlag);
+        errors_.reset(kPositionSyncError);
+      });
+    default:
+      return;
   }
 }
 
@@ -132,9 +138,9 @@ void Mechanism::SetChannelTimes(const Command& command) {
   }
 }
 
-void Mechanism::QueueMove(double seconds, std::function<void()> arrive, Instant now) {
-  timeline_.Add(
-      {{.length = FromSeconds(seconds), .finish = [arrive = std::move(arrive)](double) { arrive(); }}}, now);
+void Mechanism::QueueMove(Instant now, double seconds, std::function<void()> arrive) {
+  const auto finish = [arrive = std::move(arrive)](double) { arrive(); };
+  timeline_.Add({{.length = FromSeconds(seconds), .finish = finish}}, now);
 }
 
 void Mechanism::QueueTurn(int target, bool load_sample, Model model, Instant now) {
@@ -146,7 +152,7 @@ void Mechanism::QueueTurn(int target, bool load_sample, Model model, Instant now
     sample_loaded_ = load_sample;
     if (load_sample || target >= kDeckPositions) deck_ = target / kDeckPositions;
   };
-  QueueMove(kArmSeconds + kSecondsPerPosition * (std::abs(target - position_) % positions), arrive, now);
+  QueueMove(now, kArmSeconds + kSecondsPerPosition * (std::abs(target - position_) % positions), arrive);
 }
 
 void Mechanism::QueueHeating(Model model, Instant now) {
@@ -214,12 +220,7 @@ void Mechanism::QueueIrradiation(int seconds, int elevation, Model model, Instan
   // The higher bits of the elevation code only steer the transfer irradiator.
   const double dose_rate = kDoseRates[elevation % kDoseRates.size()];
   const auto irradiate = [=, this](double exposure) {
-    const int opposite = (position_ + kDeckPositions / 2) % kDeckPositions;
-    const int sample = model == Model::kQX80
-                           ? (position_ + kMostPositions - kQX80IrradiatorOffset) % kMostPositions
-                       : model == Model::kQX55 ? deck_ * kDeckPositions + opposite
-                                               : opposite;
-    if (exposure > 0) disks_[sample].Irradiate(dose_rate * exposure);
+    if (exposure > 0) disks_[DiskUnderSource(model, position_, deck_)].Irradiate(dose_rate * exposure);
   };
   timeline_.Add({{.work = Work::kIrradiation, .length = std::chrono::seconds(seconds), .finish = irradiate}},
                 now);

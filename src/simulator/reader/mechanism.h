@@ -50,7 +50,7 @@ class Mechanism {
   void Service(const Command& command, Instant now);
   void SetChannelTimes(const Command& command);
 
-  void QueueMove(double seconds, std::function<void()> arrive, Instant now);
+  void QueueMove(Instant now, double seconds, std::function<void()> arrive);
   void QueueTurn(int target, bool load_sample, Model model, Instant now);
   void QueueHeating(Model model, Instant now);
   void QueueShine(const Command& command, const Surroundings& surroundings, Instant now);
