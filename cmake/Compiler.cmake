@@ -15,6 +15,11 @@ endif()
 # An index out of range must stop the program rather than end up in a published dose.
 add_compile_definitions(_GLIBCXX_ASSERTIONS)
 
+option(OSTRABEL_FUZZ "Build for libFuzzer, which needs Clang" OFF)
+if(OSTRABEL_FUZZ)
+  add_compile_options(-fsanitize=fuzzer-no-link)
+endif()
+
 find_program(CCACHE ccache)
 if(CCACHE)
   set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE})

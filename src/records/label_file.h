@@ -26,11 +26,15 @@ struct LabelEntry {
   /// The number of label characters before each field.
   std::array<int, 4> field_column{kNoField, kNoField, kNoField, kNoField};
   std::array<int, 4> field_number{kNoField, kNoField, kNoField, kNoField};
+
+  bool operator==(const LabelEntry&) const = default;
 };
 
 struct Labels {
   std::array<LabelEntry, 74> entries;
   std::array<LabelEntry, 24> intro;
+
+  bool operator==(const Labels&) const = default;
 };
 
 struct AgeConstants {
@@ -48,11 +52,15 @@ struct AgeConstants {
   // Beta and gamma dose rates in mrad/a for one per cent of K2O by weight.
   double tkbdr = 0;
   double tkgdr = 0;
+
+  bool operator==(const AgeConstants&) const = default;
 };
 
 struct LabelFile {
   Labels labels;
   AgeConstants constants;
+
+  bool operator==(const LabelFile&) const = default;
 };
 
 /// Nothing for a file that is cut short or whose texts claim more room than they have.

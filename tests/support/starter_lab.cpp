@@ -1,7 +1,6 @@
 #include "support/starter_lab.h"
 
-#include <fstream>
-#include <iterator>
+#include <stdexcept>
 
 #include "support/locations.h"
 
@@ -12,10 +11,15 @@ std::filesystem::path StarterLabDirectory() { return BuildDirectory() / "starter
 
 }  // namespace
 
+std::string StarterText(std::string_view name) {
+  const std::filesystem::path file = StarterLabDirectory() / name;
+  if (!exists(file)) throw std::runtime_error("the starter lab has no " + std::string(name));
+  return ReadHostFile(file);
+}
+
 records::ParameterFile StarterFile() {
-  std::ifstream file(StarterLabDirectory() / files::kInfoFile, std::ios::binary);
-  if (!file) throw std::runtime_error("the starter lab has not been built");
-  return records::ParameterFile(std::vector<std::uint8_t>(std::istreambuf_iterator<char>(file), {}));
+  const std::string bytes = StarterText(files::kInfoFile);
+  return records::ParameterFile({bytes.begin(), bytes.end()});
 }
 
 void InstallStarterLab(TestPc& pc, const std::function<void(records::SystemParameters&)>& change) {

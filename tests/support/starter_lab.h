@@ -13,6 +13,9 @@
 
 namespace ostrabel::test {
 
+/// A file of the starter lab, such as "PROGRAMS/SAR.TXT".
+[[nodiscard]] std::string StarterText(std::string_view name);
+
 /// The starter lab's TLINFO.DTA, for tests that need no PC: StarterFile().Get(0).parameters.
 [[nodiscard]] records::ParameterFile StarterFile();
 

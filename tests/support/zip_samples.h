@@ -19,4 +19,17 @@ inline std::string SampleArchive() {
   return platform::BuildArchive({Packed("A.TXT", "hello"), Packed("B.DAT", std::string(1000, 'x'))});
 }
 
+/// Numbers of the given widths, packed lowest bit first.
+using Fields = std::vector<std::pair<int, int>>;
+[[nodiscard]] std::string Bits(const Fields& fields);
+
+/// An entry that claims to hold `contents`, with `data` as its packed form.
+[[nodiscard]] platform::PackedFile PackedByHand(platform::ZipMethod method, int flags,
+                                                std::string_view contents, std::string data);
+[[nodiscard]] platform::PackedFile Shrunk();
+[[nodiscard]] platform::PackedFile Imploded(int flags);
+
+/// Stored, deflated, shrunk, and imploded in its four ways.
+[[nodiscard]] std::vector<platform::PackedFile> OneOfEachKind();
+
 }  // namespace ostrabel::test

@@ -148,7 +148,7 @@ std::vector<Field> ConfigurationFields(ui::Console& console, ParameterStore& sto
                 {{'N', fmt::format("ND filter transmission: {:4.1f}", p.osl_block.nd_transmission / 10.0),
                   [&] { EnterTransmission(console, p); }},
                  {},
-                 {.line = "   CWL(nm)  fwhm     BG   Det_filter"}});
+                 Field{.line = "   CWL(nm)  fwhm     BG   Det_filter"}});
   for (int source = 0; source < records::kLightSourceCount; ++source) {
     fields.push_back({records::kDigits[source], LightSourceLine(p.osl_block, source),
                       [&, source] { EnterLightSource(console, p, source); }});

@@ -101,6 +101,7 @@ std::variant<InstallScript, ScriptError> ParseInstallScript(std::string_view tex
   InstallScript script;
   if (auto error = ReadHeader(lines, script)) return *error;
   script.steps = ReadBody(lines);
+  if (std::ranges::count(script.steps, "..", &InstallStep::name) > 0) return ScriptError{".. is not a file"};
   return script;
 }
 
