@@ -1,0 +1,62 @@
+#include "acquisition/batch/continuation.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "acquisition/batch/step_header.h"
+
+namespace ostrabel::acquisition {
+namespace {
+
+using records::BatchRecord;
+using records::RunCategory;
+using records::RunEntry;
+
+constexpr double kSameDose = 1e-5;
+constexpr unsigned kAllButBackground = records::kSameBackground - 1;
+
+RunEntry ExpectedEntry(const BatchRecord& step) {
+  records::CurveRecord record;
+  FillCurveHeader(record, step, true);
+  record.last_point = step.max_temperature / records::kPointSpacing;
+  records::BleachTable bleaches;
+  return BuildRunEntry(record, bleaches, false);
+}
+
+bool IsRunOf(const RunEntry& run, const BatchRecord& step) {
+  const RunEntry expected = ExpectedEntry(step);
+  const auto has_if_expected = [&](RunCategory category) {
+    return run.categories.Has(category) || !expected.categories.Has(category);
+  };
+  constexpr RunCategory kTelling[] = {RunCategory::kNatural,       RunCategory::kNotNatural,
+                                      RunCategory::kRegenerative,  RunCategory::kNormalization,
+                                      RunCategory::kBleachedAfter, RunCategory::kBleachedBefore};
+  return SameSelectionId(run.selection, expected.selection, kAllButBackground) &&
+         std::ranges::all_of(kTelling, has_if_expected) && std::abs(run.dose - expected.dose) < kSameDose &&
+         (run.dose <= 0 || run.dose_letter == expected.dose_letter);
+}
+
+}  // namespace
+
+std::optional<int> GoverningFileRecord(std::span<const BatchRecord> program, int slot) {
+  for (slot = std::min(slot, static_cast<int>(program.size()) - 1); slot >= 0; --slot) {
+    if (IsDataFileRecord(program[slot])) return slot;
+  }
+  return std::nullopt;
+}
+
+std::optional<int> ContinuationSlot(std::span<const BatchRecord> program, int slot,
+                                    const records::RunTable& runs) {
+  // The record at `slot` is still to come, so if it names a file, that is not the open one.
+  auto step = program.begin() + GoverningFileRecord(program, slot - 1).value_or(0);
+  for (const RunEntry& run : runs) {
+    step = std::find_if(step, program.end(), records::IsRunRecord);
+    if (step == program.end() || !IsRunOf(run, *step++)) return std::nullopt;
+  }
+  // A pause that the operator has just answered is not made again.
+  const auto next_run = std::find_if(step, program.end(), records::IsRunRecord);
+  const int done = static_cast<int>(step - program.begin());
+  return slot > done && slot <= next_run - program.begin() ? slot : done;
+}
+
+}  // namespace ostrabel::acquisition

@@ -1,0 +1,108 @@
+#include "acquisition/data_file/file_commands.h"
+
+#include <fmt/core.h>
+
+#include "acquisition/data_file/preparation.h"
+#include "files/data/list_files.h"
+#include "files/data/synopsis.h"
+#include "ui/frames.h"
+#include "ui/messages.h"
+
+namespace ostrabel::acquisition {
+namespace {
+
+constexpr int kQuestionRow = 19;
+
+bool Confirmed(ui::Console& console, int col, std::string_view question) {
+  return ui::NoYesBox(console, col, kQuestionRow, question, true, ' ') == 'Y';
+}
+
+/// The menu that follows would wipe the report before it could be read.
+void ReportFailure(Station& station, platform::IoCode code, std::string_view routine) {
+  if (!Failed(code)) return;
+  station.graphics.LeaveGraphics();
+  station.console.GotoXY(1, 23);
+  ui::ReportIoError(station.console, code, routine);
+  ui::ShowErrorText(station.console, code);
+}
+
+}  // namespace
+
+void EndFileWithEof(Station& station) {
+  files::DataFileSet& data = station.data;
+  if (!data.is_open()) return;
+  const bool holds_grains = station.scanning() && data.measuring() && !data.runs().empty();
+  ReportFailure(station, holds_grains ? data.EndAsGrainFile() : data.EndAtLastRun(), "EndFileWithEof");
+  station.curves = {};
+  if (station.norm_started) {
+    station.norm_started = station.norm_pending = false;
+    station.abort_take = true;
+  }
+}
+
+bool AskExitWithEof(Station& station, int col, std::string_view question) {
+  if (!station.data.is_open()) return true;
+  if (!Confirmed(station.console, col, question)) return false;
+  station.auto_open_pending = false;
+  EndFileWithEof(station);
+  PrintLine(station, "Leave file with EOF.");
+  if (HasCarousel(station.system_type())) PrintFormFeed(station);
+  return true;
+}
+
+void DestroyCurrentFile(Station& station, int col, std::string_view routine) {
+  if (!station.data.is_open() || !Confirmed(station.console, col, "DESTROY CURRENT FILE?")) return;
+  station.norm_started = station.norm_pending = station.auto_open_pending = false;
+  station.curves = {};
+  ReportFailure(station, station.data.Destroy(), routine);
+}
+
+void RemoveLastCurve(Station& station) {
+  files::DataFileSet& data = station.data;
+  if (!Confirmed(station.console, 8, "REMOVE LAST CURVE?") || !data.is_open() || data.runs().empty()) return;
+  const int run = data.runs().last_run_index();
+  const platform::IoCode code = data.RemoveLastRun();
+  ReportFailure(station, code, "RemoveLastCurve");
+  if (data.runs().Holds(run)) return;
+
+  CurveMemory& memory = station.curves;
+  if (memory.glow_background && memory.glow_background->run == run) RestoreLastBackground(station);
+  if (memory.last_signal && memory.last_signal->run == run) memory.last_signal.reset();
+  ui::PrinterChannel& printer = station.console.printer();
+  if (printer.PrinterReady()) printer.PrintLine(fmt::format("RUN{:3} DELETED", run));
+}
+
+void CheckWriteError(Station& station) {
+  if (!station.data.is_open() || !station.data.io_failed()) return;
+  station.graphics.LeaveGraphics();
+  station.console.WriteAttrAt(" WRITE ERROR..Hit any key or button to close file ", 24, 1, ui::kReverse);
+  // The program must not run on unattended into another file.
+  station.parameters().irradiator_in_place = false;
+  station.console.WaitClickOrKey();
+  EndFileWithEof(station);
+}
+
+void CheckCurveMaximum(Station& station) {
+  ui::Console& console = station.console;
+  station.graphics.LeaveGraphics();
+  if (!station.data.runs().full()) return;
+  const int row = station.parameters().automated_system() ? 24 : 22;
+  console.WriteAttrAt(fmt::format(" {:3} CURVE MAXIMUM REACHED! ", records::kMaxRuns), row, 1, ui::kReverse);
+  console.WriteAttrAt(" WILL END FILE NOW           Hit key or button", row + 1, 1, ui::kReverse);
+  console.WaitClickOrKey();
+  EndFileWithEof(station);
+  // Curves that were taken without a file are only forgotten.
+  station.data.runs() = {};
+}
+
+void ShowFileDirectory(Station& station) {
+  files::ListFiles(station.workspace(), station.parameters().data_directory,
+                   fmt::format("*{}", DataExtension(station.mode.data_kind())));
+  station.console.WaitClickOrKey();
+}
+
+void ListFileContents(Station& station) {
+  if (station.data.is_open()) files::ShowSynopsisList(station.workspace());
+}
+
+}  // namespace ostrabel::acquisition
