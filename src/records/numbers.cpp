@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <cmath>
+#include <limits>
 
 #include "records/text.h"
 
@@ -58,6 +59,10 @@ double RoundSignificant(double x, int digits) {
   const double unit = PowerOfTen(std::abs(place));
   if (!std::isfinite(unit)) return x;
   return place >= 0 ? std::round(x / unit) * unit : std::round(x * unit) / unit;
+}
+
+double SinglePrecision(double x) {
+  return std::abs(x) <= std::numeric_limits<float>::max() ? static_cast<float>(x) : 0;
 }
 
 double PowerOfTen(int exponent) { return std::pow(10.0, exponent); }

@@ -18,6 +18,9 @@ inline constexpr int kMaxInt16 = 32767;
 /// `x` to 1..18 significant digits. Here alone, halves round away from zero.
 [[nodiscard]] double RoundSignificant(double x, int digits);
 
+/// `x` as a four-byte real holds it; 0 when it is too large for one.
+[[nodiscard]] double SinglePrecision(double x);
+
 [[nodiscard]] double PowerOfTen(int exponent);
 
 [[nodiscard]] std::string IntToStr(long long n);

@@ -9,6 +9,7 @@
 #include "files/workspace.h"
 #include "graphics/graphics.h"
 #include "platform/machine.h"
+#include "processing/compute_state.h"
 #include "processing/dosimetry/calibration_file.h"
 #include "reader/instruments.h"
 #include "shell/command_line.h"
@@ -42,6 +43,7 @@ struct Laboratory {
   files::AnalysisMode mode;
   const files::Workspace workspace{
       console, console.files(), store.parameters(), store.default_printer(), data, mode};
+  processing::ComputeState compute;
   processing::LoadedCalibration calibration;
   /// Where the last script was picked.
   std::string script_directory = "PROGRAMS\\";

@@ -1,19 +1,15 @@
 #include "files/data/aliquot_table.h"
 
 #include <algorithm>
-#include <cmath>
-#include <limits>
 
 #include "records/numbers.h"
 
 namespace ostrabel::files {
 namespace {
 
-constexpr std::size_t kDoseTextLength = 60;
+using records::SinglePrecision;
 
-double SinglePrecision(double value) {
-  return std::abs(value) <= std::numeric_limits<float>::max() ? static_cast<float>(value) : 0;
-}
+constexpr std::size_t kDoseTextLength = 60;
 
 AliquotGroup& GroupOf(AliquotLists& lists, int disk) {
   const auto found = std::ranges::find(lists, disk, &AliquotGroup::disk);

@@ -1,0 +1,80 @@
+#include "processing/curves/curve_operations.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "records/curve_record.h"
+
+namespace ostrabel::processing {
+namespace {
+
+using records::Curve;
+using records::CurveFilter;
+using records::kLastPoint;
+using records::kPointSpacing;
+
+/// The weights of the neighbours, where the point itself has 1.
+struct Kernel {
+  int reach = 0;
+  long double near = 0;
+  long double far = 0;
+};
+
+Kernel KernelOf(CurveFilter filter) {
+  switch (filter) {
+    case CurveFilter::kBoxcar3:
+      return {1, 1};
+    case CurveFilter::kGaussian3:
+      return {1, 0.5L};
+    case CurveFilter::kGaussian5:
+      return {2, 0.78L, 0.37L};
+    default:
+      return {};
+  }
+}
+
+}  // namespace
+
+void SmoothCurve(Curve& curve, int first, int last, CurveFilter filter) {
+  const auto [reach, near, far] = KernelOf(filter);
+  if (reach == 0) return;
+  const Curve raw = curve;
+  for (int i = std::max(first, 0) + reach; i <= std::min(last, kLastPoint) - reach; ++i) {
+    const long double sum =
+        near * raw[i - 1] + near * raw[i + 1] + raw[i] + far * raw[i - reach] + far * raw[i + reach];
+    curve[i] = static_cast<double>(sum / (1 + 2 * near + 2 * far));
+  }
+}
+
+int ShiftCurve(Curve& curve, double shift, int last) {
+  // The curve moves down by whole points, and then by a remainder of less than one.
+  const double whole = std::floor(-shift / kPointSpacing);
+  last = std::min(last, kLastPoint);
+  if (last < 0 || !(whole >= -kLastPoint && whole <= last)) {
+    curve = {};
+    return -1;
+  }
+  const int down = static_cast<int>(whole);
+  const int new_last = std::min(kLastPoint, last - down);
+  if (down != 0) {
+    Curve moved{};
+    for (int i = std::max(-down, 0); i <= new_last; ++i) moved[i] = curve[i + down];
+    curve = moved;
+  }
+  if (const double remainder = -shift - kPointSpacing * whole; remainder != 0) {
+    for (int i = 0; i < new_last; ++i) curve[i] += remainder * (curve[i + 1] - curve[i]) / kPointSpacing;
+  }
+  return new_last;
+}
+
+double DeadTimeConstant(double heating_rate, double pulse_width_ns) {
+  return heating_rate * 1e-9 * pulse_width_ns / kPointSpacing;
+}
+
+void CorrectDeadTime(Curve& curve, int last, double dead_time_constant) {
+  for (int i = 0; i <= std::min(last, kLastPoint); ++i) {
+    if (const double ready = 1 - curve[i] * dead_time_constant; ready > 0) curve[i] /= ready;
+  }
+}
+
+}  // namespace ostrabel::processing
