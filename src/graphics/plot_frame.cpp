@@ -17,7 +17,6 @@ namespace {
 
 using records::Round;
 
-constexpr int kMostEqualIntervals = 44;
 constexpr int kVerticalIntervals = 10;
 
 struct TickPattern {
@@ -123,9 +122,8 @@ std::pair<std::string, std::string> EndTexts(const Axis& axis) {
 
 void DrawHorizontalAxis(Plot& plot, const Axis& axis, bool above) {
   const PlotLayout& layout = plot.layout();
-  // On a fine printer the ticks are longer than the usual gap.
   const int y = above ? layout.plot_top() - TickLength(layout) - 2 - layout.text_height
-                      : layout.plot_bottom() + std::max(9, TickLength(layout) + 2);
+                      : BelowAxisY(layout);
   plot.Clear({layout.plot_left, y}, {layout.max_x, y + layout.text_height - 1});
 
   const Canvas canvas = plot.FullViewport();
@@ -153,6 +151,11 @@ void DrawPlotFrame(Plot& plot, const PlotFrame& frame) {
     plot.set_frame_drawn(true);
   }
   DrawAxes(plot, frame.y, AxisPlace::kLeft);
+}
+
+int BelowAxisY(const PlotLayout& layout) {
+  // On a fine printer the ticks are longer than the usual gap.
+  return layout.plot_bottom() + std::max(9, TickLength(layout) + 2);
 }
 
 void DrawAxes(Plot& plot, const Axis& axis, AxisPlace place) {

@@ -19,6 +19,7 @@ inline constexpr Axis kOslChannelAxis{"OSL CHANNEL", 0, 100};
 
 /// Tick codes for an x axis with long and short ticks. A code up to 44 is a number of equal intervals, and
 /// any other code gives no ticks at all.
+inline constexpr int kMostEqualIntervals = 44;
 inline constexpr int kTwelveIntervals = 59;
 inline constexpr int kFifteenIntervals = 139;
 inline constexpr int kTwentyIntervals = 99;
@@ -33,6 +34,9 @@ struct PlotFrame {
 };
 
 void DrawPlotFrame(Plot& plot, const PlotFrame& frame);
+
+/// The screen y of the texts under the x axis.
+[[nodiscard]] int BelowAxisY(const PlotLayout& layout);
 
 enum class AxisPlace { kLeft, kBelow, kAbove };
 

@@ -1,0 +1,16 @@
+// The plot of the solutions of a range against temperature, channel or disk: the dose plateau.
+#pragma once
+
+#include "analysis/growth/solving/analysis_context.h"
+#include "graphics/plot.h"
+
+namespace ostrabel::analysis {
+
+/// The round top of an axis that holds the usable solutions of the last range with their errors.
+[[nodiscard]] double SolutionScale(const AnalysisContext& context);
+
+/// Solutions that count in the average are filled squares, those outside its limits are open, and those with
+/// a warning are dotted.
+void PlotSolutions(graphics::Plot& plot, const AnalysisContext& context, double scale);
+
+}  // namespace ostrabel::analysis

@@ -1,0 +1,143 @@
+#include "analysis/growth/solving/analysis_types.h"
+
+#include <algorithm>
+
+#include "processing/growth/growth_selection.h"
+
+namespace ostrabel::analysis {
+namespace {
+
+using fitting::FitMethod;
+using processing::AnalysisRow;
+using records::RunCategorySet;
+using enum records::RunCategory;
+using Possible = const processing::PossibleAnalyses&;
+using Series = const processing::DoseSeriesAnalyses&;
+
+constexpr RunCategorySet kUndosed = {kNatural, kNoAlpha, kNoBeta, kNoGamma};
+
+/// Naturals with no dose, or with doses of the chosen radiation alone.
+RunCategorySet Dosed(const Treatment& treatment) {
+  return {kNatural, kNoAlpha, treatment.radiation == Radiation::kBeta ? kNoGamma : kNoBeta};
+}
+
+RunCategorySet Bleach(const Treatment& treatment) {
+  if (!treatment.bleach_slot) return {kUnbleached};
+  return {kBleached, records::BleachSlotCategory(*treatment.bleach_slot)};
+}
+
+RunCategorySet BleachBeforeDose(const Treatment& treatment) {
+  return treatment.bleach_slot ? Bleach(treatment) + kBleachedBefore : Bleach(treatment);
+}
+
+RunCategorySet Additive(const Treatment& treatment) { return Dosed(treatment) + kUnbleached; }
+RunCategorySet Regenerated(const Treatment& treatment) { return Dosed(treatment) + BleachBeforeDose(treatment); }
+
+RunCategorySet SecondGlows(const Treatment& treatment) {
+  const bool beta = treatment.radiation == Radiation::kBeta;
+  return {kUnbleached, kNotNatural, kNoAlpha, beta ? kBeta : kGamma, beta ? kNoGamma : kNoBeta};
+}
+
+constexpr RunCategorySet kAlphaDosed = {kNatural, kNoBeta, kNoGamma};
+
+AnalysisRow UnbleachedIf(bool possible) { return {.slots = {}, .unbleached = possible}; }
+
+constexpr AnalysisType kTypes[] = {
+    {.key = '1',
+     .menu_text = "    1) UNBLEACHED GROWTH CURVE      ",
+     .title = "UNBLEACHED",
+     .method = FitMethod::kAdditive,
+     .row = [](Possible, Series series) { return UnbleachedIf(series.unbleached); },
+     .sets = [](const Treatment& t) { return GroupSets{Additive(t)}; }},
+    {.key = '2',
+     .menu_text = "    2) REGENERATION METHOD          ",
+     .title = "REGENERATION",
+     .method = FitMethod::kRegenerative,
+     .row = [](Possible, Series series) { return series.regeneration; },
+     .sets = [](const Treatment& t) { return GroupSets{Regenerated(t), kUndosed + kUnbleached}; },
+     .curves = Side::kSecond,
+     .chi_square = Side::kSecond,
+     .marker = Marker::kRegenerated},
+    {.key = '3',
+     .menu_text = "    3) R-DOSE                       ",
+     .title = "R-DOSE",
+     .method = FitMethod::kPartialBleach,
+     .row = [](Possible, Series series) { return series.r_dose; },
+     .sets = [](const Treatment& t) { return GroupSets{Additive(t), Dosed(t) + Bleach(t) + kBleachedAfter}; },
+     .check_set2 = true,
+     .curves = Side::kBoth,
+     .chi_square = Side::kNeither,
+     .marker = Marker::kIntersection},
+    {.key = '4',
+     .menu_text = "    4) RESIDUAL                     ",
+     .title = "RESIDUAL",
+     .method = FitMethod::kTotalBleach,
+     .row = [](Possible, Series series) { return series.residual; },
+     .sets = [](const Treatment& t) { return GroupSets{Additive(t), kUndosed + Bleach(t)}; },
+     .marker = Marker::kResidual},
+    {.key = '5',
+     .menu_text = "    5) SECONDGLOWS                  ",
+     .title = "SECOND GLOWS",
+     .method = FitMethod::kAdditive,
+     .row = [](Possible, Series series) { return series.second_glows; },
+     .sets = [](const Treatment& t) { return GroupSets{SecondGlows(t)}; },
+     .negated = true},
+    {.key = '6',
+     .menu_text = "    6) ALPHA EFFICIENCY             ",
+     .title = "ALPHA EFFICIENCY",
+     .method = FitMethod::kAlphaEfficiency,
+     .row = [](Possible, Series series) { return series.alpha_efficiency; },
+     .sets = [](const Treatment& t) { return GroupSets{Regenerated(t), kAlphaDosed + BleachBeforeDose(t)}; },
+     .check_set2 = true,
+     .curves = Side::kBoth,
+     .marker = Marker::kNone},
+    {.key = '7',
+     .menu_text = "    7) ALPHA GROWTH CURVE           ",
+     .title = "ALPHA GROWTH CURVE",
+     .method = FitMethod::kAdditive,
+     .row = [](Possible possible, Series) { return possible.alpha_growth; },
+     .sets = [](const Treatment& t) { return GroupSets{kAlphaDosed + Bleach(t)}; },
+     .alpha_doses = true},
+    {.key = '8',
+     .menu_text = "    8) ADDITIVE/REGENERATION - SLIDE",
+     .title = "ADD/REGEN SLIDE",
+     .method = FitMethod::kSlide,
+     .row = [](Possible, Series series) { return series.slide() ? series.regeneration : AnalysisRow{}; },
+     .sets = [](const Treatment& t) { return GroupSets{Additive(t), Regenerated(t)}; },
+     .marker = Marker::kSlide},
+    {.key = '9',
+     .menu_text = "    9) FIRST/SECONDGLOWS - CERAMIC  ",
+     .title = "FST/SNDGLOWS - CERAMIC",
+     .method = FitMethod::kCeramic,
+     .row = [](Possible, Series series) { return UnbleachedIf(series.ceramic()); },
+     .sets = [](const Treatment& t) { return GroupSets{Additive(t), SecondGlows(t)}; },
+     .marker = Marker::kNone},
+    {.key = 'A',
+     .menu_text = "    A) SINGLE ALIQUOT ",
+     .title = "SINGLE ALIQUOT",
+     .method = FitMethod::kSingleAliquot,
+     .row = [](Possible possible, Series) { return UnbleachedIf(possible.single_aliquot); },
+     .sets = [](const Treatment&) { return GroupSets{processing::kZeroDoseDisks, processing::kDosedDisks}; },
+     .check_set2 = true,
+     .chi_square = Side::kNeither},
+};
+
+}  // namespace
+
+std::span<const AnalysisType> AnalysisTypes() { return kTypes; }
+
+const AnalysisType* FindAnalysisType(char key) {
+  const auto* type = std::ranges::find(kTypes, key, &AnalysisType::key);
+  return type == std::end(kTypes) ? nullptr : type;
+}
+
+AnalysisRow TreatmentsOf(const AnalysisType& type, Possible possible, Radiation radiation) {
+  return type.row(possible, radiation == Radiation::kGamma ? possible.gamma : possible.beta);
+}
+
+bool IsPossible(const AnalysisType& type, Possible possible, Radiation radiation) {
+  const AnalysisRow row = TreatmentsOf(type, possible, radiation);
+  return row.unbleached || row.bleached();
+}
+
+}  // namespace ostrabel::analysis

@@ -1,0 +1,89 @@
+#include "analysis/growth/solving/growth_step.h"
+
+#include <utility>
+
+#include "analysis/growth/solving/single_aliquot.h"
+#include "fitting/growth_solver.h"
+
+namespace ostrabel::analysis {
+namespace {
+
+using fitting::FitMethod;
+using processing::GrowthGroup;
+using processing::GrowthGroups;
+
+fitting::SetRequest PointSetOf(const GrowthGroup& group, const FitChoice& choice) {
+  fitting::SetRequest set{.type = choice.function, .points = {}};
+  for (const processing::GrowthMember& member : group.members) {
+    if (!member.deleted) set.points.push_back({member.dose, member.intensity, choice.relative_error});
+  }
+  return set;
+}
+
+fitting::FitRequest RequestFor(FitMethod method, const FitChoice& choice, const GrowthGroup& first,
+                               const GrowthGroup& second) {
+  return {method, choice.error_model, PointSetOf(first, choice), PointSetOf(second, choice)};
+}
+
+}  // namespace
+
+GrowthGroups SelectGroups(const AnalysisContext& context, int index, std::optional<int> range_high) {
+  const processing::GrowthQuery query{index, range_high, ParameterCount(context.choice.function),
+                                      context.deleted_points};
+  if (context.mode.regenerative()) {
+    GrowthGroups disks;
+    disks.group1 = CollectGrowthGroup(context.source(), query, processing::kDosedDisks);
+    return disks;
+  }
+  const GroupSets sets = context.type->sets(context.treatment);
+  return SelectGrowthData(context.source(), query, sets.set1, sets.set2, context.type->check_set2);
+}
+
+GrowthStep PrepareStep(const AnalysisContext& context, int index, std::optional<int> range_high) {
+  GrowthStep step{index, range_high, SelectGroups(context, index, range_high)};
+  if (step.groups.enough) step.range_high = step.groups.range_high;
+  // The regenerated runs are selected first, as it is they that need enough doses; the solver wants them
+  // second.
+  if (context.type->method == FitMethod::kRegenerative) std::swap(step.groups.group1, step.groups.group2);
+  return step;
+}
+
+Solution SolveRequest(const AnalysisContext& context, const fitting::FitRequest& request) {
+  Solution solution;
+  solution.method = request.method;
+  solution.error_model = context.choice.error_model;
+  solution.fit = FitGrowthCurve(request);
+  return solution;
+}
+
+Solution FitGroups(const AnalysisContext& context, const GrowthGroups& groups) {
+  const FitMethod method = context.type->method;
+  Solution solution = SolveRequest(context, RequestFor(method, context.choice, groups.group1, groups.group2));
+  if (context.type->negated && solution.fit.ed != 0) solution.fit.ed = -solution.fit.ed;
+  // A slide's scale counts as one more parameter.
+  if ((method == FitMethod::kSlide || method == FitMethod::kCeramic) &&
+      ParameterCount(context.choice.function) == fitting::kMaxParameters) {
+    solution.fit.ed = solution.fit.ed_error = 0;
+    solution.fit.status = fitting::FitStatus::kInvalidParameterCount;
+  }
+  return solution;
+}
+
+Solution TestFit(const AnalysisContext& context, const GrowthGroup& group) {
+  return SolveRequest(context, RequestFor(FitMethod::kTestFit, context.choice, group, {}));
+}
+
+GrowthStep SolveStep(const AnalysisContext& context, int index, std::optional<int> range_high) {
+  if (context.mode.regenerative()) return ComputeRegenerationSar(context, index);
+  GrowthStep step = PrepareStep(context, index, range_high);
+  if (!step.groups.enough) return step;
+  if (context.mode.additive()) {
+    const Solution decay = FitDecay(context, step.groups.group1);
+    step.solution = decay.clean() ? FitAliquotGrowth(context, index, decay) : Unsolved(decay.fit);
+  } else {
+    step.solution = FitGroups(context, step.groups);
+  }
+  return step;
+}
+
+}  // namespace ostrabel::analysis
