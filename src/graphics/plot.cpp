@@ -39,7 +39,7 @@ void Plot::ClearPlotArea() { PlotViewport().FillViewport(colours().background); 
 void Plot::ClearLeftPanel() { Clear({0, 0}, {layout_.Chars(16) + 1, layout_.max_y}); }
 
 void Plot::ClearBottomLine() {
-  Clear({layout_.plot_left, layout_.max_y - layout_.TextHeights(1.5)}, {layout_.max_x, layout_.max_y});
+  Clear({layout_.plot_left, layout_.bottom_line_y() - 1}, {layout_.max_x, layout_.max_y});
 }
 
 }  // namespace ostrabel::graphics

@@ -122,8 +122,7 @@ std::pair<std::string, std::string> EndTexts(const Axis& axis) {
 
 void DrawHorizontalAxis(Plot& plot, const Axis& axis, bool above) {
   const PlotLayout& layout = plot.layout();
-  const int y = above ? layout.plot_top() - TickLength(layout) - 2 - layout.text_height
-                      : BelowAxisY(layout);
+  const int y = above ? layout.plot_top() - TickLength(layout) - 2 - layout.text_height : BelowAxisY(layout);
   plot.Clear({layout.plot_left, y}, {layout.max_x, y + layout.text_height - 1});
 
   const Canvas canvas = plot.FullViewport();

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "analysis/growth/growth_analysis.h"
 #include "files/data/open_data_file.h"
 #include "ui/frames.h"
 #include "ui/menu.h"
@@ -30,7 +31,8 @@ constexpr Item kItems[] = {
     {'P', "Plateau"},
     {'C', "Check fade"},
     {'N', "Normalize"},
-    {'G', "Growthcurve"},
+    {'G', "Growthcurve",
+     [](Laboratory& lab) { analysis::RunGrowthCurveAnalysis(lab.workspace, lab.graphics, lab.compute); }},
     {'I', "Integrals/Utilities"},
     {kFileKey, "File..open new"},
     {kExitKey, "Exit"},

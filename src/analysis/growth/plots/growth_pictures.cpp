@@ -68,7 +68,8 @@ void AddChiSquare(GrowthPicture& picture, const Solution& solution, Side side) {
   picture.chi_square = (side == Side::kFirst ? solution.fit.set1 : solution.fit.set2).chi_square;
 }
 
-void AddGroups(GrowthPicture& picture, const AnalysisContext& context, const GrowthStep& step, bool numbered) {
+void AddGroups(GrowthPicture& picture, const AnalysisContext& context, const GrowthStep& step,
+               bool numbered) {
   if (context.mode.single_aliquot()) {
     const fitting::FitResult& fit = step.solution.fit;
     picture.series.push_back({MembersOf(fit.set1.points), Symbol::kSquare});
@@ -120,7 +121,8 @@ std::string_view SolutionName(FitMethod method, std::string_view title) {
 }  // namespace
 
 PlotHeading HeadingOf(const AnalysisContext& context) {
-  return {context.Title(), context.data.name(), context.BleachTime(), FunctionTypeName(context.choice.function)};
+  return {context.Title(), context.data.name(), context.BleachTime(),
+          FunctionTypeName(context.choice.function)};
 }
 
 GrowthPicture SolutionPicture(const AnalysisContext& context, const GrowthStep& step, bool numbered) {
@@ -137,7 +139,8 @@ GrowthPicture SolutionPicture(const AnalysisContext& context, const GrowthStep& 
 
   if (solution.slid()) SlideSecondGroup(picture, solution);
   if (type.marker != Marker::kNone) picture.marker = MarkerOf(type, step);
-  picture.solution = {SolutionName(type.method, picture.heading.title), solution.fit.ed, solution.fit.ed_error};
+  picture.solution = {SolutionName(type.method, picture.heading.title), solution.fit.ed,
+                      solution.fit.ed_error};
   return picture;
 }
 

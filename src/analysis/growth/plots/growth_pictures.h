@@ -14,7 +14,8 @@ namespace ostrabel::analysis {
                                             bool numbered);
 
 /// While the points of one group of a multiple-aliquot step are edited.
-[[nodiscard]] GrowthPicture EditingPicture(const AnalysisContext& context, const GrowthStep& step, Side edited);
+[[nodiscard]] GrowthPicture EditingPicture(const AnalysisContext& context, const GrowthStep& step,
+                                           Side edited);
 
 /// One group of a slide or a ceramic analysis with its own test fit, if it has one.
 [[nodiscard]] GrowthPicture TestFitPicture(const AnalysisContext& context, const GrowthStep& step,

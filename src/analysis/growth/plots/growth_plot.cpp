@@ -36,11 +36,11 @@ void DrawGrowthFrame(Plot& plot, const GrowthPicture& picture, const GrowthPlotM
   const int end_value_width = layout.Chars(8);
   const bool marks_zero = zero > layout.plot_left + end_value_width &&
                           zero + canvas.TextWidth(marked_label) < layout.plot_right() - end_value_width;
-  DrawPlotFrame(plot,
-                {.title = picture.heading.title,
-                 .x = {marks_zero ? "" : picture.dose_label, mapping.min_dose(), mapping.max_dose()},
-                 .y = {"INTENSITY", 0, mapping.max_intensity()},
-                 .x_ticks = mapping.dose_ticks() <= graphics::kMostEqualIntervals ? mapping.dose_ticks() : 1});
+  DrawPlotFrame(
+      plot, {.title = picture.heading.title,
+             .x = {marks_zero ? "" : picture.dose_label, mapping.min_dose(), mapping.max_dose()},
+             .y = {"INTENSITY", 0, mapping.max_intensity()},
+             .x_ticks = mapping.dose_ticks() <= graphics::kMostEqualIntervals ? mapping.dose_ticks() : 1});
   if (marks_zero) {
     canvas.Text({zero - layout.Chars(0.375), BelowAxisY(layout)}, marked_label, plot.colours().frame);
   }
@@ -66,19 +66,49 @@ void PlotGrowthPoints(Plot& plot, const PointSeries& series, const GrowthPlotMap
   }
 }
 
-/// The numbers of the points at one dose stand above them, in the order of their intensities.
-void NumberPoints(Plot& plot, const PointSeries& series, const GrowthPlotMapping& mapping, int offset) {
-  const PlotLayout& layout = plot.layout();
-  const auto x_of = [&](const processing::GrowthMember& point) { return mapping.At(point.dose, 0).x; };
+/// The numbers of the points at one dose, which stand above them in the order of their intensities.
+struct NumberColumn {
+  double left = 0;
+  double right = 0;
+  int first_line = 2;
+  std::vector<std::string> numbers;
+};
+
+/// A column that would run into an earlier one goes under it.
+void AddNumberColumns(std::vector<NumberColumn>& columns, const PlotLayout& layout, const PointSeries& series,
+                      const GrowthPlotMapping& mapping, int offset) {
+  const auto x_of = [&](const processing::GrowthMember& point) {
+    return mapping.At(point.dose, 0).x + offset;
+  };
   for (auto point = series.points.begin(); point != series.points.end();) {
-    const double x = x_of(*point);
-    const auto column_end = std::find_if(point, series.points.end(), [&](const auto& other) {
-      return x_of(other) > x + kColumnWidth * layout.plot_width;
-    });
-    for (; point != column_end; ++point) {
-      const auto line = column_end - point + 1;
-      plot.ClippedToPlot().Text({x + layout.Chars(0.25) + offset, layout.plot_top() + line * layout.text_line()},
-                                records::IntToStr(point->index), plot.colours().text);
+    NumberColumn column{.left = x_of(*point)};
+    for (; point != series.points.end() && x_of(*point) <= column.left + kColumnWidth * layout.plot_width;
+         ++point) {
+      column.numbers.insert(column.numbers.begin(), records::IntToStr(point->index));
+      column.right = std::max(column.right, column.left + layout.Chars(column.numbers.front().size() + 0.25));
+    }
+    for (const NumberColumn& other : columns) {
+      if (other.left >= column.right || column.left >= other.right) continue;
+      column.first_line = std::max<int>(column.first_line, other.first_line + other.numbers.size());
+    }
+    columns.push_back(std::move(column));
+  }
+}
+
+void NumberPoints(Plot& plot, const GrowthPicture& picture, const GrowthPlotMapping& mapping) {
+  const PlotLayout& layout = plot.layout();
+  std::vector<NumberColumn> columns;
+  int offset = layout.Chars(0.25);
+  for (const PointSeries& series : picture.series) {
+    if (!series.numbered) continue;
+    AddNumberColumns(columns, layout, series, mapping, offset);
+    offset += layout.Chars(2.5);
+  }
+  for (const NumberColumn& column : columns) {
+    int line = column.first_line;
+    for (const std::string& number : column.numbers) {
+      plot.ClippedToPlot().Text({column.left, layout.plot_top() + line++ * layout.text_line()}, number,
+                                plot.colours().text);
     }
   }
 }
@@ -102,9 +132,10 @@ void DrawEdMarker(Plot& plot, const EdMarker& marker, const GrowthPlotMapping& m
 void DrawSolutionLabels(Plot& plot, const GrowthPicture& picture) {
   const PlotLayout& layout = plot.layout();
   const auto write = [&](int line, std::string_view name, double value) {
-    graphics::GraphText(plot.FullViewport(),
-              {layout.plot_right() - layout.Chars(14.5), layout.plot_bottom() - line * layout.text_line()},
-              std::string(name) + FormatReal(value, records::RealFormat::kThreeDigits), plot.colours().data);
+    graphics::GraphText(
+        plot.FullViewport(),
+        {layout.plot_right() - layout.Chars(14.5), layout.plot_bottom() - line * layout.text_line()},
+        std::string(name) + FormatReal(value, records::RealFormat::kThreeDigits), plot.colours().data);
   };
   if (picture.chi_square) write(3, "Chi^2=", *picture.chi_square);
   if (picture.solution) {
@@ -148,7 +179,8 @@ GrowthPlotMapping::GrowthPlotMapping(const PlotLayout& layout, const GrowthPictu
   const records::AxisScale doses = records::ChooseAxisScale(kDoseHeadroom * largest_dose);
   const double tick = doses.max / doses.ticks;
   const double span = std::min(picture.dose_span, kMaxSpanOverDoses * doses.max) / tick;
-  const int ticks_below_zero = std::max(records::Round(kDoseHeadroom * span), records::Round(std::ceil(span)));
+  const int ticks_below_zero =
+      std::max(records::Round(kDoseHeadroom * span), records::Round(std::ceil(span)));
   min_dose_ = -ticks_below_zero * tick;
   max_dose_ = doses.max;
   max_intensity_ = records::ChooseAxisScale(kIntensityHeadroom * largest_intensity).max;
@@ -165,14 +197,8 @@ void DrawGrowthPlot(Plot& plot, const GrowthPicture& picture) {
   DrawGrowthFrame(plot, picture, mapping);
   for (const FittedCurve& curve : picture.curves) PlotFittedCurve(plot, curve, mapping);
   if (picture.marker) DrawEdMarker(plot, *picture.marker, mapping);
-
-  int number_offset = 0;
-  for (const PointSeries& series : picture.series) {
-    PlotGrowthPoints(plot, series, mapping);
-    if (!series.numbered) continue;
-    NumberPoints(plot, series, mapping, number_offset);
-    number_offset += plot.layout().Chars(2.5);
-  }
+  for (const PointSeries& series : picture.series) PlotGrowthPoints(plot, series, mapping);
+  NumberPoints(plot, picture, mapping);
   DrawCaptions(plot, picture.heading);
   DrawSolutionLabels(plot, picture);
   if (!picture.range_label.empty()) DrawRangeLabel(plot, picture.range_label);

@@ -60,7 +60,8 @@ void PrintDisks(ui::PrinterChannel& out, std::string_view heading, const files::
   out.PrintLine("Disk Intensity     Doses ");
   for (const processing::GrowthMember& member : group.members) {
     const files::AliquotEntry& entry = table[member.index];
-    out.PrintLine(fmt::format("{:3} {:10.1f}   {}", entry.disk(), entry.group.largest_signal, entry.dose_text));
+    out.PrintLine(
+        fmt::format("{:3} {:10.1f}   {}", entry.disk(), entry.group.largest_signal, entry.dose_text));
   }
 }
 
@@ -97,7 +98,8 @@ void PrintSolutionLine(ui::PrinterChannel& out, const AnalysisContext& context, 
   out.PrintLine();
   out.PrintLine(fmt::format("{} for FILE {} AT {}", context.Title(), context.data.name(), place));
   if (!context.mode.single_aliquot()) PrintGrowthRuns(out, context.data.runs(), step.groups);
-  out.Print(fmt::format("SOLUTION: ED = {}        {}\f", WritePlusMinus(step.solution.fit), Note(step.solution)));
+  out.Print(
+      fmt::format("SOLUTION: ED = {}        {}\f", WritePlusMinus(step.solution.fit), Note(step.solution)));
 }
 
 void PrintGrowthReport(ui::PrinterChannel& out, const records::PrinterRecord& printer,
@@ -107,7 +109,8 @@ void PrintGrowthReport(ui::PrinterChannel& out, const records::PrinterRecord& pr
   // A shine-down has next to no light left at midrange, so it is listed by its first channel.
   PrintGrowthRuns(out, context.data.runs(), SelectGroups(context, context.osl() ? 0 : (low + high) / 2));
   out.PrintLine(fmt::format("Method: {}", FitMethodName(context.type->method)));
-  if (const auto minutes = context.BleachTime()) out.PrintLine(fmt::format("Bleaching time: {:.1f} min.", *minutes));
+  if (const auto minutes = context.BleachTime())
+    out.PrintLine(fmt::format("Bleaching time: {:.1f} min.", *minutes));
   PrintFitChoice(out, context.choice);
 
   out.PrintLine("        Result                   Note");

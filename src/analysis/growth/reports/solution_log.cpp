@@ -35,7 +35,8 @@ std::string Formula(FunctionType type) {
       break;
   }
   std::string formula = "F(X) = A1 ";
-  for (int power = 1; power <= OrderOf(type); ++power) formula += fmt::format("+ A{} X^{} ", power + 1, power);
+  for (int power = 1; power <= OrderOf(type); ++power)
+    formula += fmt::format("+ A{} X^{} ", power + 1, power);
   return formula;
 }
 
@@ -45,10 +46,9 @@ std::string EstimateFields(double value, double error) {
 
 std::string SetFields(const fitting::FittedSet& set, int point_count) {
   const fitting::GrowthFunction& function = set.function;
-  std::string fields =
-      fmt::format("\"{}\",{},{},{:.1f},{:.1f},", Formula(function.type), point_count,
-                  IsPolynomial(function.type) ? fmt::format("{:.4f}", set.r_squared) : "", set.chi_square,
-                  100 * set.probability);
+  std::string fields = fmt::format("\"{}\",{},{},{:.1f},{:.1f},", Formula(function.type), point_count,
+                                   IsPolynomial(function.type) ? fmt::format("{:.4f}", set.r_squared) : "",
+                                   set.chi_square, 100 * set.probability);
   for (int i = 0; i < fitting::kMaxParameters; ++i) {
     const bool fitted = i < function.parameter_count();
     fields += fitted ? EstimateFields(function.parameters[i], ParameterError(function, i)) + "," : ",,";

@@ -34,8 +34,8 @@ void ShowCantDoIt(const AnalysisScreens& screens, const GrowthStep& step) {
                                 : label(step.index) + "  ";
   const std::string message = records::PadRight(" CAN'T DO IT FOR " + place, 32);
   console.WriteAttrAt(message, 23, 1, ui::kReverse);
-  console.WriteAttrAt(records::PadRight(" Hit a key or Click to continue ", static_cast<int>(message.size())), 24,
-                      1, ui::kReverse);
+  console.WriteAttrAt(records::PadRight(" Hit a key or Click to continue ", static_cast<int>(message.size())),
+                      24, 1, ui::kReverse);
   console.WaitClickOrKey();
 }
 
@@ -111,7 +111,8 @@ void ComputeSingle(const AnalysisScreens& screens) {
   const GrowthStep step = SolveAndEdit(screens, index);
   context.solutions.by_index[index] = step.solution;
   // The disks solved so far can still be saved; a single temperature is only for looking at.
-  context.solutions_present = context.mode.single_aliquot() && (context.solutions_present || step.solution.usable());
+  context.solutions_present =
+      context.mode.single_aliquot() && (context.solutions_present || step.solution.usable());
 
   const bool listed = step.solution.fitted() && ShowSolution(screens, step);
   screens.graphics.LeaveGraphics();
@@ -133,9 +134,10 @@ void ComputeRange(const AnalysisScreens& screens, IndexRange range) {
   AnalysisContext& context = screens.context;
   ShowRangeHeading(console, context);
   ShowCalculating(screens);
-  const RangeOutcome outcome = SolveRange(context, range, [&console](std::string_view place, const Solution& solution) {
-    ShowProgress(console, place, solution);
-  });
+  const RangeOutcome outcome =
+      SolveRange(context, range, [&console](std::string_view place, const Solution& solution) {
+        ShowProgress(console, place, solution);
+      });
   ui::ClearRect(console, {1, 24, 80, 1});
   if (Failed(outcome.read_status)) processing::ShowReadError(console, outcome.read_status);
   if (!outcome.any_clean) return;

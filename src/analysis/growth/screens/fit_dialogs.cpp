@@ -86,7 +86,8 @@ void SelectErrorModel(ui::Console& console, const files::AnalysisMode& mode, Fit
   choice.relative_error = choice.error_model == ErrorModel::kFixedError ? AskRelativeError(console) : 1;
 }
 
-void SelectNormOption(ui::Console& console, const files::AliquotTable& table, processing::ComputeState& state) {
+void SelectNormOption(ui::Console& console, const files::AliquotTable& table,
+                      processing::ComputeState& state) {
   ui::Menu menu{.col = 22, .row = 9, .items = {{'N', "N(o normalization"}}, .space_key = 'E'};
   if (processing::CanNormalizeAliquots(table, false)) menu.items.push_back({'O', "O(SL normalization"});
   if (processing::CanNormalizeAliquots(table, true)) menu.items.push_back({'T', "T(L normalization"});

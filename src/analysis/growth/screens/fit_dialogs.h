@@ -15,6 +15,7 @@ inline constexpr ui::Rect kSidePanel{52, 1, 29, 13};
 void SelectFitType(ui::Console& console, const files::AnalysisMode& mode, FitChoice& choice);
 void SelectErrorModel(ui::Console& console, const files::AnalysisMode& mode, FitChoice& choice);
 /// Offers the test doses that every disk has.
-void SelectNormOption(ui::Console& console, const files::AliquotTable& table, processing::ComputeState& state);
+void SelectNormOption(ui::Console& console, const files::AliquotTable& table,
+                      processing::ComputeState& state);
 
 }  // namespace ostrabel::analysis

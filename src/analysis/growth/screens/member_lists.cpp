@@ -15,7 +15,8 @@ constexpr int kPageLength = 2 * kColumnHeight;
 
 void DrawSide(ui::Console& console, const Lines& lines, int page, int col) {
   for (int i = 0; i < kPageLength && page * kPageLength + i < std::ssize(lines); ++i) {
-    console.WriteAt(lines[page * kPageLength + i], 4 + i % kColumnHeight, col + i / kColumnHeight * kColumnWidth);
+    console.WriteAt(lines[page * kPageLength + i], 4 + i % kColumnHeight,
+                    col + i / kColumnHeight * kColumnWidth);
   }
 }
 

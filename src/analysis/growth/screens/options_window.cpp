@@ -29,7 +29,8 @@ std::vector<MenuItem> OptionItems(const AnalysisContext& context) {
     return {single, all, fit, model, {'N', "N(ORMALIZATION OPTION CHANGE"}, {'L', "L(IMITS FOR CHANNELS"},
             save,   exit};
   }
-  return {single, {'R', "R(ANGE OF " + unit + "S"}, all, fit, model, {'L', "L(IMITS FOR AVERAGE"}, save, exit};
+  return {single, {'R', "R(ANGE OF " + unit + "S"}, all,  fit,
+          model,  {'L', "L(IMITS FOR AVERAGE"},     save, exit};
 }
 
 char ShowOptionMenu(ui::Console& console, const AnalysisContext& context) {
@@ -42,7 +43,8 @@ char ShowOptionMenu(ui::Console& console, const AnalysisContext& context) {
   console.GotoXY(4, 13);
   console.Write("ENTER CHOICE: ");
   console.CursorOn();
-  const char key = ui::RunMenu(console, {.col = 4, .row = 5, .items = OptionItems(context), .space_key = 'E'});
+  const char key =
+      ui::RunMenu(console, {.col = 4, .row = 5, .items = OptionItems(context), .space_key = 'E'});
   console.CursorOff();
   console.Write({&key, 1});
   ui::ClearRect(console, {1, 21, 46, 5});

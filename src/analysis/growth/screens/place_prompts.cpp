@@ -79,7 +79,8 @@ void EditRegions(const AnalysisScreens& screens) {
 
 int AskIndex(ui::Console& console, const AnalysisContext& context) {
   if (context.mode.single_aliquot()) return *AskPlace(console, context, {4, 13, "Disk number ?=      ", 19});
-  return *AskPlace(console, context, {4, 13, context.osl() ? "OSL channel ?=      " : "Temperature ?=      ", 21});
+  return *AskPlace(console, context,
+                   {4, 13, context.osl() ? "OSL channel ?=      " : "Temperature ?=      ", 21});
 }
 
 IndexRange EnterIndexLimits(ui::Console& console, const AnalysisContext& context) {

@@ -5,7 +5,8 @@
 namespace ostrabel::analysis {
 namespace {
 
-void DrawEditor(graphics::Plot& plot, const PointEditing& editing, const processing::GrowthMember& at_cursor) {
+void DrawEditor(graphics::Plot& plot, const PointEditing& editing,
+                const processing::GrowthMember& at_cursor) {
   const graphics::PlotLayout& layout = plot.layout();
   const GrowthPicture picture = editing.picture();
   DrawGrowthPlot(plot, picture);

@@ -54,8 +54,10 @@ void ShowRoiSolutions(ui::Console& console, const AnalysisContext& context) {
     const auto [low, high] = ShownRegionBounds(context, context.regions()[number]);
     // What a failed fit had got to is no dose.
     const fitting::FitResult& fit = solution.fit;
-    const std::string dose = solution.usable() ? fmt::format("{:.3f}+-{:.3f}", fit.ed, fit.ed_error) : "no solution";
-    lines.push_back(fmt::format("ROI#{1} {2:{0}}-{3:{0}}: {4}", context.osl() ? 2 : 3, number, low, high, dose));
+    const std::string dose =
+        solution.usable() ? fmt::format("{:.3f}+-{:.3f}", fit.ed, fit.ed_error) : "no solution";
+    lines.push_back(
+        fmt::format("ROI#{1} {2:{0}}-{3:{0}}: {4}", context.osl() ? 2 : 3, number, low, high, dose));
   }
   if (lines.empty()) return;
 
@@ -63,7 +65,8 @@ void ShowRoiSolutions(ui::Console& console, const AnalysisContext& context) {
   const int height = std::min(kFrame.height, count + 3);
   ui::DrawFrame(console, {kFrame.col, kFrame.row, kFrame.width, height}, "SOLUTIONS FOR ROI");
   int row = kFrame.row + height - 1 - count;
-  for (const std::string& line : lines) console.WriteAt(line.substr(0, kFrame.width - 3), row++, kFrame.col + 2);
+  for (const std::string& line : lines)
+    console.WriteAt(line.substr(0, kFrame.width - 3), row++, kFrame.col + 2);
 }
 
 }  // namespace
@@ -82,8 +85,8 @@ void ShowSolutionAverage(ui::Console& console, const AnalysisContext& context) {
                   kCol + 2);
   if (const Solution& integrated = context.solutions.integrated; integrated.clean()) {
     console.WriteAt("Integrated between:", 9, kCol);
-    console.WriteAt(fmt::format("{:>12}{}", context.osl() ? "Ch " : "", Limits(context, context.integrated)), 10,
-                    kCol);
+    console.WriteAt(fmt::format("{:>12}{}", context.osl() ? "Ch " : "", Limits(context, context.integrated)),
+                    10, kCol);
     console.WriteAt(Dose(integrated.fit.ed, integrated.fit.ed_error), 11, kCol);
   }
   ShowRoiSolutions(console, context);

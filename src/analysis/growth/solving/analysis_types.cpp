@@ -31,7 +31,9 @@ RunCategorySet BleachBeforeDose(const Treatment& treatment) {
 }
 
 RunCategorySet Additive(const Treatment& treatment) { return Dosed(treatment) + kUnbleached; }
-RunCategorySet Regenerated(const Treatment& treatment) { return Dosed(treatment) + BleachBeforeDose(treatment); }
+RunCategorySet Regenerated(const Treatment& treatment) {
+  return Dosed(treatment) + BleachBeforeDose(treatment);
+}
 
 RunCategorySet SecondGlows(const Treatment& treatment) {
   const bool beta = treatment.radiation == Radiation::kBeta;
@@ -54,7 +56,10 @@ constexpr AnalysisType kTypes[] = {
      .title = "REGENERATION",
      .method = FitMethod::kRegenerative,
      .row = [](Possible, Series series) { return series.regeneration; },
-     .sets = [](const Treatment& t) { return GroupSets{Regenerated(t), kUndosed + kUnbleached}; },
+     .sets =
+         [](const Treatment& t) {
+           return GroupSets{Regenerated(t), kUndosed + kUnbleached};
+         },
      .curves = Side::kSecond,
      .chi_square = Side::kSecond,
      .marker = Marker::kRegenerated},
@@ -63,7 +68,10 @@ constexpr AnalysisType kTypes[] = {
      .title = "R-DOSE",
      .method = FitMethod::kPartialBleach,
      .row = [](Possible, Series series) { return series.r_dose; },
-     .sets = [](const Treatment& t) { return GroupSets{Additive(t), Dosed(t) + Bleach(t) + kBleachedAfter}; },
+     .sets =
+         [](const Treatment& t) {
+           return GroupSets{Additive(t), Dosed(t) + Bleach(t) + kBleachedAfter};
+         },
      .check_set2 = true,
      .curves = Side::kBoth,
      .chi_square = Side::kNeither,
@@ -73,7 +81,10 @@ constexpr AnalysisType kTypes[] = {
      .title = "RESIDUAL",
      .method = FitMethod::kTotalBleach,
      .row = [](Possible, Series series) { return series.residual; },
-     .sets = [](const Treatment& t) { return GroupSets{Additive(t), kUndosed + Bleach(t)}; },
+     .sets =
+         [](const Treatment& t) {
+           return GroupSets{Additive(t), kUndosed + Bleach(t)};
+         },
      .marker = Marker::kResidual},
     {.key = '5',
      .menu_text = "    5) SECONDGLOWS                  ",
@@ -87,7 +98,10 @@ constexpr AnalysisType kTypes[] = {
      .title = "ALPHA EFFICIENCY",
      .method = FitMethod::kAlphaEfficiency,
      .row = [](Possible, Series series) { return series.alpha_efficiency; },
-     .sets = [](const Treatment& t) { return GroupSets{Regenerated(t), kAlphaDosed + BleachBeforeDose(t)}; },
+     .sets =
+         [](const Treatment& t) {
+           return GroupSets{Regenerated(t), kAlphaDosed + BleachBeforeDose(t)};
+         },
      .check_set2 = true,
      .curves = Side::kBoth,
      .marker = Marker::kNone},
@@ -103,21 +117,30 @@ constexpr AnalysisType kTypes[] = {
      .title = "ADD/REGEN SLIDE",
      .method = FitMethod::kSlide,
      .row = [](Possible, Series series) { return series.slide() ? series.regeneration : AnalysisRow{}; },
-     .sets = [](const Treatment& t) { return GroupSets{Additive(t), Regenerated(t)}; },
+     .sets =
+         [](const Treatment& t) {
+           return GroupSets{Additive(t), Regenerated(t)};
+         },
      .marker = Marker::kSlide},
     {.key = '9',
      .menu_text = "    9) FIRST/SECONDGLOWS - CERAMIC  ",
      .title = "FST/SNDGLOWS - CERAMIC",
      .method = FitMethod::kCeramic,
      .row = [](Possible, Series series) { return UnbleachedIf(series.ceramic()); },
-     .sets = [](const Treatment& t) { return GroupSets{Additive(t), SecondGlows(t)}; },
+     .sets =
+         [](const Treatment& t) {
+           return GroupSets{Additive(t), SecondGlows(t)};
+         },
      .marker = Marker::kNone},
     {.key = 'A',
      .menu_text = "    A) SINGLE ALIQUOT ",
      .title = "SINGLE ALIQUOT",
      .method = FitMethod::kSingleAliquot,
      .row = [](Possible possible, Series) { return UnbleachedIf(possible.single_aliquot); },
-     .sets = [](const Treatment&) { return GroupSets{processing::kZeroDoseDisks, processing::kDosedDisks}; },
+     .sets =
+         [](const Treatment&) {
+           return GroupSets{processing::kZeroDoseDisks, processing::kDosedDisks};
+         },
      .check_set2 = true,
      .chi_square = Side::kNeither},
 };

@@ -24,13 +24,15 @@ constexpr GrowthPoint kOrigin{.dose = 0, .signal = 0, .error = 1};
 fitting::FitRequest SarRequest(const FitChoice& choice, const fitting::PointSet& measured) {
   std::vector<GrowthPoint> points(measured.begin(), measured.end());
   if (choice.error_model == ErrorModel::kFixedError) {
-    for (GrowthPoint& point : points) point.error = std::hypot(point.error, choice.relative_error * point.signal);
+    for (GrowthPoint& point : points)
+      point.error = std::hypot(point.error, choice.relative_error * point.signal);
   }
   const GrowthPoint natural = std::exchange(points.front(), kOrigin);
-  return {.method = FitMethod::kRegenerative,
-          .error_model = choice.error_model == ErrorModel::kEqual ? ErrorModel::kEqual : ErrorModel::kArbitrary,
-          .set1 = {choice.function, {natural}},
-          .set2 = {choice.function, std::move(points)}};
+  return {
+      .method = FitMethod::kRegenerative,
+      .error_model = choice.error_model == ErrorModel::kEqual ? ErrorModel::kEqual : ErrorModel::kArbitrary,
+      .set1 = {choice.function, {natural}},
+      .set2 = {choice.function, std::move(points)}};
 }
 
 std::vector<GrowthPoint> GatherAliquotGrowthPoints(const files::AliquotEntry& disk, int limit) {
@@ -41,7 +43,8 @@ std::vector<GrowthPoint> GatherAliquotGrowthPoints(const files::AliquotEntry& di
   return points;
 }
 
-fitting::FitRequest GatherDecayPoints(const AnalysisContext& context, const processing::GrowthGroup& undosed) {
+fitting::FitRequest GatherDecayPoints(const AnalysisContext& context,
+                                      const processing::GrowthGroup& undosed) {
   fitting::FitRequest request{.method = FitMethod::kDecayCorrection,
                               .error_model = ErrorModel::kFixedVariance,
                               .set1 = {context.choice.decay_function(), {}},

@@ -1,0 +1,67 @@
+// The averages of the solutions, the numbers and names of their log, and the axes of their plot.
+#include <gtest/gtest.h>
+
+#include "analysis/growth/plots/growth_plot.h"
+#include "analysis/growth/reports/solution_log.h"
+#include "analysis/growth/solving/solution_table.h"
+
+namespace ostrabel::analysis {
+namespace {
+
+using fitting::FitStatus;
+
+Solution Solved(double ed, double error, FitStatus status = FitStatus::kOk) {
+  Solution solution;
+  solution.method = fitting::FitMethod::kAdditive;
+  solution.fit = {.status = status, .ed = ed, .ed_error = error};
+  return solution;
+}
+
+TEST(SolutionAverages, CountWarningsButNotFailuresOrGaps) {
+  SolutionTable table;
+  table.by_index[1] = Solved(10, 1);
+  table.by_index[3] = Solved(20, 2, FitStatus::kMinimumWarning);
+  table.by_index[4] = Solved(900, 1, FitStatus::kNoMinimum);
+  table.by_index[9] = Solved(60, 0);
+
+  const Average plain = AverageSolutionsBetween(table, {0, 8});
+  EXPECT_EQ(plain.ed, 15);
+  EXPECT_EQ(plain.error, 1.5);
+  EXPECT_EQ(AverageSolutionsBetween(table, {5, 1}).count, 0);
+
+  const Average weighted = AverageOfDisks(table);
+  EXPECT_EQ(weighted.count, 2) << "a solution without an error has no weight";
+  EXPECT_DOUBLE_EQ(weighted.ed, 12);
+  EXPECT_NEAR(weighted.error, 0.894, 0.001);
+}
+
+TEST(SolutionLog, WritesNumbersAsSpreadsheetsExpectThem) {
+  const std::pair<double, std::string_view> cases[] = {{0, "0.0000"},         {-2.5, "-2.5000"},
+                                                       {10, "10.0000"},       {100, "1.0000E+2"},
+                                                       {1234.5, "1.2345E+3"}, {0.00123, "1.2300E-3"}};
+  for (const auto& [number, text] : cases) EXPECT_EQ(WriteScientific(number, 4), text);
+}
+
+TEST(SolutionLog, IsNeverAppendedToAMeasurement) {
+  for (const char* name : {"A.LGF", "A.CSV", "A.SUM", "A.1", "A."}) EXPECT_TRUE(IsLogFileName(name)) << name;
+  for (const char* name : {"A.DAT", "a.sub", "A.SAD", "A.SAB", "A.DA1", "A.SB3", "A.DATA", "..\\A.LGF",
+                           "C:A.LGF", ".LGF", "*.LGF"}) {
+    EXPECT_FALSE(IsLogFileName(name)) << name;
+  }
+}
+
+TEST(GrowthPlotMapping, ReachesLeftToTheSolutionInWholeTicks) {
+  const graphics::PlotLayout layout = graphics::ComputePlotLayout(639, 479, {});
+  // Doses up to 8 give ten ticks of 1 Gy.
+  const std::pair<double, double> cases[] = {{0, 0}, {0.3, -1}, {1.3, -2}, {10, -12}, {1e300, -60}};
+  for (const auto& [span, min_dose] : cases) {
+    const GrowthPlotMapping mapping(layout,
+                                    {.dose_span = span, .series = {{{{.dose = 8, .intensity = 70}}}}});
+    EXPECT_DOUBLE_EQ(mapping.min_dose(), min_dose) << span;
+    EXPECT_DOUBLE_EQ(mapping.At(10, 0).x, layout.plot_right());
+    EXPECT_DOUBLE_EQ(mapping.At(0, mapping.max_intensity()).y, layout.plot_top());
+  }
+}
+
+}  // namespace
+}  // namespace ostrabel::analysis
