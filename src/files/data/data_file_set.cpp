@@ -166,6 +166,30 @@ void DataFileSet::EnterRun(const CurveRecord& record) {
   ++current_curve_.run_number;
 }
 
+IoCode DataFileSet::WriteProvisional(AliquotRecord record) {
+  if (!is_open() || kind_ != DataKind::kAliquots) return Noted(IoCode::kFileNotOpen);
+  if (runs_.full()) return Noted(IoCode::kDiskWriteError);
+  record.run_number = records::kReservedRunNumber;
+  // A place holder is a copy of some run's header, and so has room for a point.
+  record.max_points = 0;
+  IoCode status = IoCode::kOk;
+  for (CounterFiles& files : counters_) {
+    KeepFirstFailure(status, files.main.Write(next_record_, EncodeAliquotRecord(record)));
+    KeepFirstFailure(status, files.main.Sync());
+  }
+  return Noted(status);
+}
+
+std::optional<AliquotRecord> DataFileSet::ReadProvisional() const {
+  if (!is_open() || kind_ != DataKind::kAliquots) return std::nullopt;
+  const auto bytes = counters_.front().main.Read(next_record_);
+  if (!bytes) return std::nullopt;
+  const AliquotRecord record = records::DecodeAliquotRecord(*bytes);
+  const bool treated = record.irradiation.time > 0 || record.preheat_temperature > 0;
+  if (record.run_number != records::kReservedRunNumber || record.max_points != 0 || !treated) return std::nullopt;
+  return record;
+}
+
 IoCode DataFileSet::RemoveLastRun() {
   if (runs_.empty()) return IoCode::kOk;
   // The last run of an oversized file is out of reach, and a place holder would cut off all behind it.

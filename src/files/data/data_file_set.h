@@ -138,6 +138,11 @@ class DataFileSet {
   IoCode AppendGrain(std::span<const records::CurveRecord> by_counter);
   void EnterRun(const records::CurveRecord& record);
 
+  /// Notes in the place of the next run what treatment an aliquot has had towards it. The note is no run, but
+  /// it outlasts Reserve, closing, and the ending of a file that has runs; the next run replaces it.
+  IoCode WriteProvisional(records::AliquotRecord record);
+  [[nodiscard]] std::optional<records::AliquotRecord> ReadProvisional() const;
+
   /// Turns the last run back into a place holder, which the next run replaces.
   IoCode RemoveLastRun();
 
@@ -158,6 +163,8 @@ class DataFileSet {
   std::optional<FileFault> OpenCompanions(Purpose purpose);
   std::optional<FileFault> ReserveFor(CounterFiles& files, int count);
   [[nodiscard]] std::vector<std::uint8_t> PlaceHolder() const;
+  /// The runs, and a provisional record behind them.
+  [[nodiscard]] int RecordsInUse() const { return next_record_ + (ReadProvisional() ? 1 : 0); }
 
   IoCode GetLengthsAndPeaks();
   IoCode TakeInCurve(int run);

@@ -170,9 +170,10 @@ std::optional<FileFault> DataFileSet::Reserve(int count) {
 }
 
 std::optional<FileFault> DataFileSet::ReserveFor(CounterFiles& files, int count) {
-  if (const IoCode code = files.main.Fill(next_record_, count, PlaceHolder()); Failed(code)) {
+  const int in_use = RecordsInUse();
+  if (const IoCode code = files.main.Fill(in_use, count, PlaceHolder()); Failed(code)) {
     // A disk that fills up may leave half a place holder, and the file would not open again.
-    static_cast<void>(files.main.CutAfter(next_record_));
+    static_cast<void>(files.main.CutAfter(in_use));
     return FaultIf(FileStep::kReserve, code, files.main);
   }
   return FaultIf(FileStep::kExtendCompanion, files.companion.Clear(runs_.SubtractedCount(), count),
@@ -200,9 +201,10 @@ IoCode DataFileSet::Close() {
 IoCode DataFileSet::EndAtLastRun() {
   if (!measuring_ || oversized_) return Close();
   if (next_record_ == 0) return Destroy();
+  const int in_use = RecordsInUse();
   IoCode status = IoCode::kOk;
   for (CounterFiles& files : counters_) {
-    KeepFirstFailure(status, files.main.CutAfter(next_record_));
+    KeepFirstFailure(status, files.main.CutAfter(in_use));
     if (files.companion.is_open())
       KeepFirstFailure(status, files.companion.CutAfter(runs_.SubtractedCount()));
   }
