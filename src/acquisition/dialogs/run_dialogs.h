@@ -2,19 +2,27 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 
 #include "acquisition/operations/preheat.h"
 #include "acquisition/station.h"
 
 namespace ostrabel::acquisition {
 
-/// The channels of each time base, at column 51 of rows 4 to 7.
-void ShowTimeBaseTable(ui::Console& console, const records::OslTimeBaseGroup& group);
+/// What a printout puts before the channels of each time base.
+inline constexpr std::string_view kPrintedTimeBases[] = {"10msec: channels", " 100msec: channels",
+                                                         " 1sec: channels", " 10sec: channels"};
 
-/// The power, temperature and channels of a shine, when the printer is ready.
+/// The channels of each time base, on four rows.
+void ShowTimeBaseTable(ui::Console& console, const records::OslTimeBaseGroup& group, int col = 51, int row = 4);
+
+/// The power, temperature and channels of a shine, when the station is printing.
 void PrintOslTimeBases(Station& station, const records::BatchRecord& run);
 
 /// Asks in a box over the plot, which the caller clears. Nothing when the operator cancels.
 [[nodiscard]] std::optional<PreheatSettings> BatchPreheatDialog(Station& station);
+
+/// The disk number of the next run that is taken by hand.
+void ChangeDiskNumber(Station& station);
 
 }  // namespace ostrabel::acquisition

@@ -12,6 +12,13 @@ namespace ostrabel::acquisition {
 
 void ChangeAutomatedOslParameters(Station& station);
 void ChangeSarOslParameters(Station& station);
+void ChangeSaaOslParameters(Station& station);
+
+/// The rows of the additive method's box.
+void ShowSaaOslValues(Station& station);
+
+/// "BG taking: auto": the additive cycles count the background anew whenever they start.
+[[nodiscard]] bool TakesBackgroundItself(const records::SystemParameters& parameters);
 
 /// Gives the mode's OSL block the time bases of the program's first shine.
 void TakeTimeBasesFromProgram(Station& station);
