@@ -31,12 +31,6 @@ SignalTable::SignalTable(ui::Console& console, records::SystemType type, std::st
       page_count_(records::HighestPosition(type) / kRowsPerPage + 1),
       file_name_(std::move(file_name)) {}
 
-void SignalTable::Set(int cycle, int position, const Reading& reading) {
-  if (!InTable(cycle, position)) return;
-  readings_[position].resize(kMaxCycles);
-  readings_[position][cycle - 1] = reading;
-}
-
 void SignalTable::DrawSaaTable() {
   ui::DrawFrame(console_, kFrame, "SINGLE ALIQUOT DATA TAKING");
   const records::PackedDate today = records::PackDate(console_.clock().Calendar().date);
@@ -50,8 +44,12 @@ void SignalTable::DrawSaaTable() {
   }
 }
 
-void SignalTable::ShowSaaRow(int cycle, int position) {
+void SignalTable::ShowSaaRow(const Reading& reading) {
+  const int cycle = reading.cycle;
+  const int position = reading.position;
   if (!InTable(cycle, position)) return;
+  readings_[position].resize(kMaxCycles);
+  readings_[position][cycle - 1] = reading;
   if (position / kRowsPerPage != page_) {
     page_ = position / kRowsPerPage;
     DrawSaaTable();
@@ -79,7 +77,8 @@ void SignalTable::ShowSaaCell(int col, int cycle, int position, bool even_withou
   const int row = kFirstRow + position % kRowsPerPage;
   ui::ClearRect(console_, {col, row, kCellWidth, 1});
   if (readings_[position].empty()) return;
-  const auto [dose, signal] = readings_[position][cycle - 1];
+  const double dose = readings_[position][cycle - 1].dose;
+  const double signal = readings_[position][cycle - 1].signal;
   if (signal == 0 && !even_without_signal) return;
   console_.WriteAt(fmt::format("{:2}", cycle), row, col);
   if (dose > 0) console_.WriteAt(records::FormatReal(dose, records::RealFormat::kWidth6), row, col + 4);

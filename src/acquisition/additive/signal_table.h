@@ -5,30 +5,22 @@
 #include <string>
 #include <vector>
 
+#include "acquisition/additive/stored_runs.h"
 #include "records/system_type.h"
 #include "ui/console.h"
 
 namespace ostrabel::acquisition {
-
-struct Reading {
-  double dose = 0;
-  double signal = 0;
-};
 
 /// Twenty positions make a page.
 class SignalTable {
  public:
   SignalTable(ui::Console& console, records::SystemType type, std::string file_name);
 
-  void Clear() { readings_ = {}; }
-  /// Cycles count from 1. What lies outside the table is dropped.
-  void Set(int cycle, int position, const Reading& reading);
-
   /// The frame and the position numbers of the current page.
   void DrawSaaTable();
-  /// Turns to the position's page and shows the cycle beside the one before it. The position's own cell is
-  /// shown even while it has no signal yet, so that it can follow a shine.
-  void ShowSaaRow(int cycle, int position);
+  /// Enters the reading, turns to its page and shows its cycle beside the one before. Its own cell is shown
+  /// even while it has no signal yet, so that it can follow a shine. What lies outside the table is dropped.
+  void ShowSaaRow(const Reading& reading);
   /// Goes forwards or backwards, round and round.
   void TurnPage(int step);
 

@@ -1,0 +1,78 @@
+#include "acquisition/additive/aliquot_run.h"
+
+#include <fmt/core.h>
+
+#include <cstdlib>
+
+#include "records/numbers.h"
+#include "records/text.h"
+
+namespace ostrabel::acquisition {
+namespace {
+
+using records::AliquotRecord;
+
+int SecondsPerTimeUnit(const AliquotRecord& record) {
+  return records::Contains(record.irradiation.unit, "min") ? 60 : 1;
+}
+
+std::string LightSourceText(const records::OslParameterBlock& block, int source) {
+  if (source == records::kInfraredSource) return "IR LEDS ";
+  return fmt::format("{}+-{}", block.wavelength.at(source), block.bandwidth.at(source));
+}
+
+}  // namespace
+
+AliquotRecord BuildAliquotRecord(AliquotRecord record, const records::BatchRecord& run, int disk,
+                                 const records::OslParameterBlock& block) {
+  record.point_count = record.max_points = 1;
+  record.point_spacing = records::kPointSpacing;
+  record.single_aliquot = true;
+  record.disk = disk;
+  record.bleached_before_irradiation = run.bleach_before_irradiation;
+  record.measurement = run.measurement;
+  record.natural = run.natural;
+  record.remark = run.remark;
+  record.values = {};
+
+  const char type = run.irradiation_type;
+  if (records::Contains("ABGHLX", type)) record.dose_kind = type == 'A' || type == 'G' ? type : 'B';
+  // A negative figure stands for a treatment that the aliquot has had already.
+  record.irradiation = {run.dose_rate, static_cast<double>(std::abs(run.irradiation_time)), run.irradiation_unit};
+  record.irradiation_date = run.irradiation_date;
+  record.preheat_temperature = std::abs(run.preheat_temperature);
+  record.preheat_time = std::abs(run.preheat_time);
+
+  record.set_run_kind(run.run_kind);
+  record.light_source = run.run_kind - records::kFirstOslRunKind;
+  record.light_source_text = LightSourceText(block, record.light_source);
+  record.power = run.power;
+  record.time_bases = run.time_bases;
+  record.time_bases.sample_temperature = block.time_bases.sample_temperature;
+  return record;
+}
+
+AliquotRecord ProvisionalRecord(AliquotRecord record, const Treatment& given) {
+  if (given.preheated) return record;
+  record.irradiation.time = static_cast<double>(given.seconds_irradiated) / SecondsPerTimeUnit(record);
+  record.preheat_temperature = record.preheat_time = 0;
+  return record;
+}
+
+Treatment TreatmentOf(const AliquotRecord& provisional, int position) {
+  return {.position = position,
+          .seconds_irradiated = records::Round(provisional.irradiation.time * SecondsPerTimeUnit(provisional)),
+          .preheated = provisional.preheat_temperature > 0};
+}
+
+double NetSignal(const AliquotRecord& record, double background_rate, const records::SystemParameters& parameters) {
+  const double seconds = record.time_bases.TotalSeconds();
+  double signal = record.signal();
+  if (parameters.dead_time_correction && seconds > 0) {
+    const double live_share = 1 - signal * parameters.dead_time_pulse_width * 1e-9 / seconds;
+    if (live_share > 0) signal /= live_share;
+  }
+  return signal - background_rate * seconds;
+}
+
+}  // namespace ostrabel::acquisition
