@@ -85,6 +85,8 @@ struct Station : TakeDataContext {
   records::BatchRecord step;
   /// The positions measured since the platter last had its external dose.
   std::bitset<records::kMaxPositions> visited_positions;
+  /// The slot at which the additive cycles of the aliquots on the platter began.
+  int cycles_start_slot = 0;
 
   // The operator's choices.
   PrintMode print_mode = PrintMode::kNone;

@@ -38,7 +38,8 @@ AliquotRecord BuildAliquotRecord(AliquotRecord record, const records::BatchRecor
   const char type = run.irradiation_type;
   if (records::Contains("ABGHLX", type)) record.dose_kind = type == 'A' || type == 'G' ? type : 'B';
   // A negative figure stands for a treatment that the aliquot has had already.
-  record.irradiation = {run.dose_rate, static_cast<double>(std::abs(run.irradiation_time)), run.irradiation_unit};
+  record.irradiation = {run.dose_rate, static_cast<double>(std::abs(run.irradiation_time)),
+                        run.irradiation_unit};
   record.irradiation_date = run.irradiation_date;
   record.preheat_temperature = std::abs(run.preheat_temperature);
   record.preheat_time = std::abs(run.preheat_time);
@@ -60,12 +61,14 @@ AliquotRecord ProvisionalRecord(AliquotRecord record, const Treatment& given) {
 }
 
 Treatment TreatmentOf(const AliquotRecord& provisional, int position) {
-  return {.position = position,
-          .seconds_irradiated = records::Round(provisional.irradiation.time * SecondsPerTimeUnit(provisional)),
-          .preheated = provisional.preheat_temperature > 0};
+  return {
+      .position = position,
+      .seconds_irradiated = records::Round(provisional.irradiation.time * SecondsPerTimeUnit(provisional)),
+      .preheated = provisional.preheat_temperature > 0};
 }
 
-double NetSignal(const AliquotRecord& record, double background_rate, const records::SystemParameters& parameters) {
+double NetSignal(const AliquotRecord& record, double background_rate,
+                 const records::SystemParameters& parameters) {
   const double seconds = record.time_bases.TotalSeconds();
   double signal = record.signal();
   if (parameters.dead_time_correction && seconds > 0) {

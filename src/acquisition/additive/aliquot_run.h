@@ -8,8 +8,8 @@
 
 namespace ostrabel::acquisition {
 
-/// `previous` with the treatment and the shine of the run, and as yet without a signal. The sample temperature
-/// is the block's.
+/// `previous` with the treatment and the shine of the run, and as yet without a signal. The sample
+/// temperature is the block's.
 [[nodiscard]] records::AliquotRecord BuildAliquotRecord(records::AliquotRecord previous,
                                                         const records::BatchRecord& run, int disk,
                                                         const records::OslParameterBlock& block);

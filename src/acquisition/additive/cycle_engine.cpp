@@ -30,12 +30,15 @@ class CycleRunner {
 
   bool Run(const std::vector<Cycle>& cycles) {
     // An exposure that was aborted may still be running.
-    const auto at_rest = [](const ReaderStatus& status) { return !status.busy() && !status.IrradiationRunning(); };
+    const auto at_rest = [](const ReaderStatus& status) {
+      return !status.busy() && !status.IrradiationRunning();
+    };
     link_.FlushPort();
-    const bool done = cycles.empty() || (WaitForStatus(link_, watch_, at_rest) &&
-                                         std::ranges::all_of(cycles, [this](const Cycle& cycle) {
-                                           return Treat(cycle) && CoolPlate() && LightLamp(cycle) && ShinePass(cycle);
-                                         }));
+    const bool done =
+        cycles.empty() ||
+        (WaitForStatus(link_, watch_, at_rest) && std::ranges::all_of(cycles, [this](const Cycle& cycle) {
+           return Treat(cycle) && CoolPlate() && LightLamp(cycle) && ShinePass(cycle);
+         }));
     if (!done && holding_temperature_) link_.SendCommand(command::kEndHold);
     return done;
   }
@@ -67,8 +70,9 @@ class CycleRunner {
     link_.SendCommand(command::kSampleToPlatterBare);
     on_plate_.reset();
     PrintHeading("Irradiation:");
-    const bool done = std::ranges::all_of(
-        cycle.exposures, [this](const PlannedExposure& exposure) { return SaaIrradiate(station_, exposure); });
+    const bool done = std::ranges::all_of(cycle.exposures, [this](const PlannedExposure& exposure) {
+      return SaaIrradiate(station_, exposure);
+    });
     if (!cycle.exposures.empty() && HasTransfer(station_.parameters())) {
       link_.SendCommand(done ? command::kEndTransfer : command::kEndTransferOnAbort);
     }
@@ -90,11 +94,14 @@ class CycleRunner {
 
   /// Only takes off the worst of the heat: each shine waits for its own temperature.
   bool CoolPlate() {
-    // The reader's byte counts four degrees, so the first limit is generous; the second can always be reached.
+    // The reader's byte counts four degrees, so the first limit is generous; the second can always be
+    // reached.
     const records::SystemParameters& parameters = station_.parameters();
     const int limit = std::max(parameters.osl_block.time_bases.sample_temperature - 5,
                                parameters.cool_temperature / reader::kCelsiusPerAnalogUnit);
-    const auto cool = [limit](const ReaderStatus& status) { return status.Byte(reader::Analog::kTemperature) <= limit; };
+    const auto cool = [limit](const ReaderStatus& status) {
+      return status.Byte(reader::Analog::kTemperature) <= limit;
+    };
     if (cool(station_.status())) return true;
     ShowBottomMessage(station_, "Cooling down the heater plate...");
     // The plate would be held at the temperature of the last shine for ever.
@@ -118,7 +125,8 @@ class CycleRunner {
   }
 
   bool ShinePass(const Cycle& cycle) {
-    return std::ranges::all_of(cycle.shines, [&](const BatchRecord& run) { return Shine(run, cycle.number); });
+    return std::ranges::all_of(cycle.shines,
+                               [&](const BatchRecord& run) { return Shine(run, cycle.number); });
   }
 
   bool Shine(const BatchRecord& run, int cycle) {
@@ -180,7 +188,8 @@ void RunSaaCycles(Station& station, const ReadingObserver& observer) {
   const std::optional<StoredProgress> stored = ReadStoredRuns(station, observer);
   if (!stored) return StopRunWithMessage(station, "The runs in the data file cannot be read.");
   const ProgramSection section = SectionOfFile(station, *stored);
-  if (const std::string problem = SectionProblem(RunsOf(table, section), station.parameters()); !problem.empty()) {
+  if (const std::string problem = SectionProblem(RunsOf(table, section), station.parameters());
+      !problem.empty()) {
     return StopRunWithMessage(station, problem);
   }
 

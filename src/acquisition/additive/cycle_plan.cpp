@@ -30,7 +30,8 @@ void PlanTreatments(Cycle& cycle, const std::optional<Treatment>& last) {
     const bool reached = last && run.position == last->position;
     const bool preheating = last && last->preheated;
     const int given = reached ? last->seconds_irradiated : 0;
-    if (const auto exposure = ExposureOf(run); exposure && !preheating && !passed && given < exposure->seconds) {
+    if (const auto exposure = ExposureOf(run);
+        exposure && !preheating && !passed && given < exposure->seconds) {
       cycle.exposures.push_back({run, given});
     }
     if (run.preheat_temperature > 0 && !(preheating && (passed || reached))) cycle.preheats.push_back(run);

@@ -33,7 +33,8 @@ class RunScreen {
     console_.mouse().Reset();
     console_.ClearScreen();
     station_.panel.idle_panel_mode = false;
-    DrawOslStatusLabels(station_, fmt::format("MORVANEL {}", records::NamesOf(station_.system_type()).capitals));
+    DrawOslStatusLabels(station_,
+                        fmt::format("MORVANEL {}", records::NamesOf(station_.system_type()).capitals));
     table_.DrawSaaTable();
     std::ignore = ReadStoredRuns(station_, observer);
 
@@ -60,7 +61,8 @@ class RunScreen {
     console_.FlushKeys();
     station_.link().FlushPort();
     const auto go_or_leave = [this] { return SaaIdlePoll() || station_.abort_run; };
-    std::ignore = WaitUntil(station_.link(), [] { return false; }, PanelWatch(station_, go_or_leave));
+    std::ignore = WaitUntil(
+        station_.link(), [] { return false; }, PanelWatch(station_, go_or_leave));
     ShowBottomMessage(station_, "");
     return !station_.abort_run;
   }

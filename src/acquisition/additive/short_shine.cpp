@@ -22,7 +22,8 @@ using records::AliquotRecord;
 using records::BatchRecord;
 
 AliquotRecord PrepareSaaRecord(const Station& station, const BatchRecord& run) {
-  return BuildAliquotRecord(station.data.current_aliquot(), run, DiskAt(station, run.position), station.osl_block());
+  return BuildAliquotRecord(station.data.current_aliquot(), run, DiskAt(station, run.position),
+                            station.osl_block());
 }
 
 bool StartShine(Station& station, const AliquotRecord& record, const reader::Watch& watch) {
@@ -39,7 +40,8 @@ bool StartShine(Station& station, const AliquotRecord& record, const reader::Wat
     if (!WaitBusyCycle(link, watch)) return false;
   }
   if (infrared && attachments.beam_switch_leds) link.SendCommand(command::kBeamToLeds);
-  if (!WaitSeconds(link, WarmUpSeconds(temperature), watch) || !WaitForSteadyTemperature(link, watch)) return false;
+  if (!WaitSeconds(link, WarmUpSeconds(temperature), watch) || !WaitForSteadyTemperature(link, watch))
+    return false;
   link.SendCommand(command::Shine(command::PowerLevel(record.power),
                                   infrared ? command::Light::kInfrared : command::Light::kOther,
                                   command::Spacing::kWide));
@@ -102,7 +104,8 @@ double SubtractSaaSignal(Station& station, const std::vector<AliquotRecord>& by_
   if (!Failed(status)) {
     // The background is one total for the whole shine, and has no points of its own.
     PrintLine(station);
-    PrintLine(station, fmt::format(" Curve no.{:3} SUBTRACTED{:4} points", data.runs()[run].subtracted_record_no, 0));
+    PrintLine(station,
+              fmt::format(" Curve no.{:3} SUBTRACTED{:4} points", data.runs()[run].subtracted_record_no, 0));
     PrintRunIntegrals(station, net.front().signal());
   }
   return net.front().signal();
@@ -128,7 +131,9 @@ void PrintOslRunSettings(Station& station, const BatchRecord& run) {
 bool MeasureShortShine(Station& station, const BatchRecord& run, int cycle, const ReadingObserver& observer) {
   files::DataFileSet& data = station.data;
   const AliquotRecord record = PrepareSaaRecord(station, run);
-  const auto show = [&](double signal) { observer({cycle, run.position, record.irradiation.dose(), signal}); };
+  const auto show = [&](double signal) {
+    observer({cycle, run.position, record.irradiation.dose(), signal});
+  };
   const std::optional<Counts> sums = Shine(station, record, show);
   if (!sums) return false;
 
@@ -136,7 +141,8 @@ bool MeasureShortShine(Station& station, const BatchRecord& run, int cycle, cons
   std::vector<AliquotRecord> by_counter(station.counters(), record);
   for (int counter = 0; counter < station.counters(); ++counter) {
     by_counter[counter].values[0] = (*sums)[counter];
-    by_counter[counter].time_bases.background_tenths = BackgroundTenths(station.osl_background.rates[counter]);
+    by_counter[counter].time_bases.background_tenths =
+        BackgroundTenths(station.osl_background.rates[counter]);
   }
   const int index = data.runs().size();
   data.current_aliquot() = record;
@@ -145,7 +151,8 @@ bool MeasureShortShine(Station& station, const BatchRecord& run, int cycle, cons
   data.runs()[index].norm_factor = records::SubtractedRecord::kNotNormalized;
   PrintRunIntegrals(station, sums->front());
 
-  show(record.measurement && station.osl_background.known ? SubtractSaaSignal(station, by_counter) : sums->front());
+  show(record.measurement && station.osl_background.known ? SubtractSaaSignal(station, by_counter)
+                                                          : sums->front());
   if (data.io_failed()) station.abort_run = true;
   return true;
 }

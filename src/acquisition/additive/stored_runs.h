@@ -24,6 +24,7 @@ using ReadingObserver = std::function<void(const Reading&)>;
 
 /// Runs of disks that the disk offset does not put on the platter are left out. Nothing when the file cannot
 /// be read.
-[[nodiscard]] std::optional<StoredProgress> ReadStoredRuns(const Station& station, const ReadingObserver& observer);
+[[nodiscard]] std::optional<StoredProgress> ReadStoredRuns(const Station& station,
+                                                           const ReadingObserver& observer);
 
 }  // namespace ostrabel::acquisition

@@ -55,13 +55,32 @@ std::vector<ui::MenuItem> MenuItems(const Station& station) {
   const ui::MenuItem background =
       TakesBackgroundItself(station.parameters()) ? ui::MenuItem{} : ui::MenuItem{'M', "Measure OSL BG"};
   if (!station.data.is_open() && !ProgramNamesItsFile(station.table)) {
-    return {{'P', "Program select/generate"}, {'A', "Automatic program generate"}, {'C', "Change OSL parameters"},
-            print_mode, {'F', "File directory"}, utilities, background, {}, {'O', "Open data file"}, {},
+    return {{'P', "Program select/generate"},
+            {'A', "Automatic program generate"},
+            {'C', "Change OSL parameters"},
+            print_mode,
+            {'F', "File directory"},
+            utilities,
+            background,
+            {},
+            {'O', "Open data file"},
+            {},
             {'E', "Exit TAKE DATA"}};
   }
-  return {{'G', "Go/resume"}, {'P', "Program edit"}, {'C', "Change parameters"}, print_mode,
-          {'L', "List file contents"}, utilities, background, {}, {'E', "Exit with EOF"},
-          {'D', station.data.is_open() ? "Destroy file" : ""}, {}, {}, {}, {'B', "Break to COMPUTE"}};
+  return {{'G', "Go/resume"},
+          {'P', "Program edit"},
+          {'C', "Change parameters"},
+          print_mode,
+          {'L', "List file contents"},
+          utilities,
+          background,
+          {},
+          {'E', "Exit with EOF"},
+          {'D', station.data.is_open() ? "Destroy file" : ""},
+          {},
+          {},
+          {},
+          {'B', "Break to COMPUTE"}};
 }
 
 }  // namespace
@@ -74,7 +93,8 @@ char SaaTakeDataMenu(Station& station) {
   ui::DrawFrame(console, {48, 2, 32, 10}, "OSL PARAMETERS");
   ShowSaaOslValues(station);
   DrawGenerationBox(station);
-  console.WriteAttrAt(fmt::format(" Excitation: {} ", OslDeviceLabel(station.osl_block())), 19, 6, ui::kReverse);
+  console.WriteAttrAt(fmt::format(" Excitation: {} ", OslDeviceLabel(station.osl_block())), 19, 6,
+                      ui::kReverse);
   ShowPrintMode(station, 49);
   ShowFileLine(station);
   if (!station.osl_background.known && !TakesBackgroundItself(station.parameters())) {

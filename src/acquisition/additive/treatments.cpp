@@ -20,8 +20,8 @@ namespace command = reader::command;
 
 /// A treatment that cannot be noted could be given twice, so the run stops.
 void NoteTreatment(Station& station, const records::BatchRecord& run, const Treatment& given) {
-  const records::AliquotRecord record = BuildAliquotRecord(station.data.current_aliquot(), run,
-                                                           DiskAt(station, run.position), station.osl_block());
+  const records::AliquotRecord record = BuildAliquotRecord(
+      station.data.current_aliquot(), run, DiskAt(station, run.position), station.osl_block());
   if (Failed(station.data.WriteProvisional(ProvisionalRecord(record, given)))) station.abort_run = true;
 }
 
@@ -29,14 +29,17 @@ void BeginPrintedLine(Station& station, std::string_view text) {
   if (station.printing()) station.console.printer().Print(fmt::format("{}  {}", text, station.TimeOfDay()));
 }
 
-void EndPrintedLine(Station& station, bool done) { PrintLine(station, done ? " done  " + station.TimeOfDay() : ""); }
+void EndPrintedLine(Station& station, bool done) {
+  PrintLine(station, done ? " done  " + station.TimeOfDay() : "");
+}
 
 }  // namespace
 
 bool SaaIrradiate(Station& station, const PlannedExposure& planned) {
   const records::BatchRecord& run = planned.run;
   const records::SystemParameters& parameters = station.parameters();
-  if (!parameters.lamp_during_irradiation && run.irradiation_time * TimeUnitOf(run) > parameters.lamp_max_idle_time) {
+  if (!parameters.lamp_during_irradiation &&
+      run.irradiation_time * TimeUnitOf(run) > parameters.lamp_max_idle_time) {
     PutOutLamp(station, run, "during irradiation");
   }
   Exposure exposure = ExposureOf(run).value();
@@ -57,19 +60,21 @@ bool SaaIrradiate(Station& station, const PlannedExposure& planned) {
                               .before_remainder = qx80 ? command::kOneSecondCounts : "",
                               .on_chunk_sent = note_chunk};
   const reader::Watch watch = RunBoxWatch(station);
-  const bool done = JumpAndWait(station, reader::IrradiationPosition(station.system_type(), run.position), watch) &&
-                    Expose(station, exposure, options, watch);
+  const bool done =
+      JumpAndWait(station, reader::IrradiationPosition(station.system_type(), run.position), watch) &&
+      Expose(station, exposure, options, watch);
   EndPrintedLine(station, done);
   ShowBottomMessage(station, "");
   return done;
 }
 
 bool SaaPreheat(Station& station, const records::BatchRecord& run) {
-  const command::Heating heating{.rate = kPreheatRate,
-                                 .end_temperature = run.preheat_temperature,
-                                 .hold_time = std::max(run.preheat_time, 0),
-                                 .low_temperature = std::max(station.parameters().cool_temperature,
-                                                             station.osl_block().time_bases.sample_temperature)};
+  const command::Heating heating{
+      .rate = kPreheatRate,
+      .end_temperature = run.preheat_temperature,
+      .hold_time = std::max(run.preheat_time, 0),
+      .low_temperature =
+          std::max(station.parameters().cool_temperature, station.osl_block().time_bases.sample_temperature)};
   const bool purge = station.status().Has(reader::StatusFlag::kPurge);
   BeginPrintedLine(station, fmt::format("Preheating Pos {} {}sec at temp {}", run.position, heating.hold_time,
                                         heating.end_temperature));
@@ -93,7 +98,9 @@ bool SaaPreheat(Station& station, const records::BatchRecord& run) {
 
 void PutOutLamp(Station& station, const records::BatchRecord& run, std::string_view occasion) {
   reader::LampPort& lamp = station.instruments.lamp;
-  if (!station.parameters().lamp_power_switch || !lamp.LampIsOn() || run.run_kind == records::kInfraredRunKind) return;
+  if (!station.parameters().lamp_power_switch || !lamp.LampIsOn() ||
+      run.run_kind == records::kInfraredRunKind)
+    return;
   ShowBottomMessage(station, fmt::format("OSL lamp off {}...", occasion));
   lamp.SetLamp(false);
 }

@@ -70,7 +70,8 @@ void ShowTimeBaseTable(ui::Console& console, const records::OslTimeBaseGroup& gr
   const auto ranges = records::TimeBaseChannelRanges(group);
   for (int base = 0; base < records::kTimeBaseCount; ++base) {
     const int count = group.points[base];
-    const std::string range = count == 0 ? "" : fmt::format("{:8} to{:3}", ranges[base].first, ranges[base].last);
+    const std::string range =
+        count == 0 ? "" : fmt::format("{:8} to{:3}", ranges[base].first, ranges[base].last);
     console.WriteAt(fmt::format("{:2}{}{:14}", count, kNames[base], range), row + base, col);
   }
 }

@@ -14,7 +14,8 @@ inline constexpr std::string_view kPrintedTimeBases[] = {"10msec: channels", " 1
                                                          " 1sec: channels", " 10sec: channels"};
 
 /// The channels of each time base, on four rows.
-void ShowTimeBaseTable(ui::Console& console, const records::OslTimeBaseGroup& group, int col = 51, int row = 4);
+void ShowTimeBaseTable(ui::Console& console, const records::OslTimeBaseGroup& group, int col = 51,
+                       int row = 4);
 
 /// The power, temperature and channels of a shine, when the station is printing.
 void PrintOslTimeBases(Station& station, const records::BatchRecord& run);

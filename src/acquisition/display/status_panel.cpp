@@ -49,7 +49,8 @@ void ShowStateLine(Station& station, const PanelChanges& changes) {
   const ShownValues& shown = station.panel.shown();
   const std::string_view label = StateLabel(shown.state, PanelForm::kGraphic);
   if (changes.state && !label.empty()) DrawStatusText(station, label);
-  if (shown.state == reader::ReaderState::kOslShine && (changes.state || changes.point)) ShowTimeScaleLabel(station);
+  if (shown.state == reader::ReaderState::kOslShine && (changes.state || changes.point))
+    ShowTimeScaleLabel(station);
   if (changes.time && station.panel.irradiating) ShowNumber(plot, 6.5, 3, shown.time, 7);
   if (changes.time && !station.panel.irradiating) ShowNumber(plot, 9.5, 3, shown.time, 3);
   if (changes.counts) WriteOnPanel(plot, 8.5, 3, CountsText(shown.counts));

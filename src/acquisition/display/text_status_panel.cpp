@@ -22,8 +22,8 @@ double PlateTemperature(const Station& station) {
   if (!error_in_range) return station.status().temperature();
   const bool heating = shown.state == ReaderState::kPreheat || shown.state == ReaderState::kPreheatHold ||
                        shown.state == ReaderState::kRampAfterStage || shown.state == ReaderState::kHold;
-  const int set_point =
-      heating ? (shown.point + 1) * records::kPointSpacing : station.osl_block().time_bases.sample_temperature;
+  const int set_point = heating ? (shown.point + 1) * records::kPointSpacing
+                                : station.osl_block().time_bases.sample_temperature;
   return set_point + station.status().temperature_error();
 }
 
@@ -77,7 +77,8 @@ void ShowOslStatusPanel(Station& station, const PanelChanges& changes) {
   }
   // It shares its row with the messages, any of which wipes it.
   if (changes.errors || shown.errors != 0) {
-    console.WriteAt(records::PadRight(shown.errors != 0 ? fmt::format("error: {:4}", shown.errors) : "", 11), 25, 70);
+    console.WriteAt(records::PadRight(shown.errors != 0 ? fmt::format("error: {:4}", shown.errors) : "", 11),
+                    25, 70);
   }
   ShowIndicators(station, changes.indicators);
 }

@@ -43,7 +43,7 @@ class PurgeManager {
   std::optional<bool> last_sent_;
 };
 
-bool RunChunk(Station& station, const ExposureChunk& chunk, PurgeManager& purge, const reader::Watch& watch) {
+bool WaitForChunk(Station& station, PurgeManager& purge, const reader::Watch& watch) {
   const PanelModel& panel = station.panel;
   const int earlier_seconds = (panel.irradiation_chunk - 1) * command::kLongestExposure;
   bool started = false;
@@ -56,7 +56,6 @@ bool RunChunk(Station& station, const ExposureChunk& chunk, PurgeManager& purge,
     started = status.IrradiationRunning();
     if (started) purge.Follow(earlier_seconds + status.time);
   };
-  station.link().SendCommand(command::Irradiate(chunk.seconds, chunk.elevation_code));
   const auto over = [&] { return finished || !panel.irradiating; };
   return WaitUntil(station.link(), over, {on_line, watch.interrupted}) == reader::WaitEnd::kReached;
 }
@@ -91,7 +90,9 @@ bool Expose(Station& station, const Exposure& exposure, const ExposeOptions& opt
       station.link().SendCommand(options.before_remainder);
     }
     ++panel.irradiation_chunk;
-    carried_on = RunChunk(station, chunk, purge, watch);
+    station.link().SendCommand(command::Irradiate(chunk.seconds, chunk.elevation_code));
+    if (options.on_chunk_sent) options.on_chunk_sent(chunk);
+    carried_on = WaitForChunk(station, purge, watch);
     if (!carried_on || !panel.irradiating) break;
   }
   panel.irradiating = false;

@@ -1,6 +1,7 @@
 // Irradiating a sample in the reader. Whatever returns false here was broken into by its watch.
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "acquisition/operations/irradiation_plan.h"
@@ -14,6 +15,8 @@ struct ExposeOptions {
   std::string_view status_text = "Irrad         s";
   /// A command to send after the whole chunks of 32767 s, and before the rest.
   std::string_view before_remainder{};
+  /// From then on the chunk is given, whatever becomes of the program.
+  std::function<void(const ExposureChunk&)> on_chunk_sent{};
 };
 
 /// Exposes the sample that is under the source, chunk by chunk, and manages the purge. CancelIrradiation ends

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "acquisition/osl/osl_settings.h"
 #include "records/numbers.h"
 
 namespace ostrabel::acquisition {
@@ -44,7 +45,7 @@ bool MoveForBackground(Station& station, std::optional<int> position, const Back
 bool WarmUp(Station& station, const BackgroundView& view) {
   const int temperature = station.osl_block().time_bases.sample_temperature;
   station.link().SendCommand(command::HoldTemperature(temperature));
-  int seconds = records::Round(temperature / 300.0 * 20 + 4);
+  int seconds = WarmUpSeconds(temperature);
   reader::LampPort& lamp = station.instruments.lamp;
   if (station.parameters().lamp_power_switch && UsesLamp(station.osl_block()) && !lamp.LampIsOn()) {
     lamp.SetLamp(true);
@@ -91,7 +92,8 @@ std::optional<Counts> Count(Station& station, const BackgroundView& view) {
   Counts sums{};
   for (int seconds = 1; seconds <= kCountSeconds; ++seconds) {
     if (!WaitForNextSecond(station, view)) return std::nullopt;
-    for (int counter = 0; counter < station.counters(); ++counter) sums[counter] += station.status().counts[counter];
+    for (int counter = 0; counter < station.counters(); ++counter)
+      sums[counter] += station.status().counts[counter];
     view.counted(seconds, sums);
   }
   for (double& sum : sums) sum /= kCountSeconds;
@@ -100,7 +102,8 @@ std::optional<Counts> Count(Station& station, const BackgroundView& view) {
 
 }  // namespace
 
-std::optional<Counts> CountBackground(Station& station, std::optional<int> position, const BackgroundView& view) {
+std::optional<Counts> CountBackground(Station& station, std::optional<int> position,
+                                      const BackgroundView& view) {
   reader::ReaderLink& link = station.link();
   link.FlushPort();
   if (!reader::WaitForStatus(link, view.watch)) return std::nullopt;
@@ -112,7 +115,8 @@ std::optional<Counts> CountBackground(Station& station, std::optional<int> posit
   }
 
   const std::optional<Counts> rates = Count(station, view);
-  if (const auto light = SwitchedLight(station.osl_block())) link.SendCommand(command::SteadyLightOff(*light));
+  if (const auto light = SwitchedLight(station.osl_block()))
+    link.SendCommand(command::SteadyLightOff(*light));
   link.SendCommand(command::kEndHold);
   return rates;
 }

@@ -21,7 +21,8 @@ struct BackgroundView {
 };
 
 /// Counts with the light and temperature of the mode's block, on the disk at `position` or the empty plate.
-/// Returns the counts per second, or nothing when the watch broke in. Light and heating end up off either way.
+/// Returns the counts per second, or nothing when the watch broke in. Light and heating end up off either
+/// way.
 [[nodiscard]] std::optional<Counts> CountBackground(Station& station, std::optional<int> position,
                                                     const BackgroundView& view);
 

@@ -37,7 +37,8 @@ DialogField PowerField(Station& station, DialogField place, std::function<void()
 
 DialogField TemperatureField(Station& station, DialogField place, std::function<void()> show) {
   const auto take = [&station](double degrees) {
-    station.osl_block().time_bases.sample_temperature = std::clamp(records::Round(degrees), 0, kHottestSample);
+    station.osl_block().time_bases.sample_temperature =
+        std::clamp(records::Round(degrees), 0, kHottestSample);
   };
   return NumberField(std::move(place), take, std::move(show));
 }
@@ -62,7 +63,8 @@ DialogField LightSourceField(Station& station, DialogField place, std::function<
 }
 
 void RunOslDialog(Station& station, const ui::Rect& frame, std::vector<DialogField> fields) {
-  const DialogEnd end = FieldDialog(station.console, {.frame = frame, .text_col = 50}, std::move(fields)).Run();
+  const DialogEnd end =
+      FieldDialog(station.console, {.frame = frame, .text_col = 50}, std::move(fields)).Run();
   station.link().FlushPort();
   station.data.current_curve().time_bases = station.osl_block().time_bases;
   if (end == DialogEnd::kOtherParameters) EditParameters(station);

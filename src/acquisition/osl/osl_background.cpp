@@ -49,11 +49,11 @@ class BackgroundDialog {
 
   std::optional<Counts> Count() {
     DropInput(console_);
-    const std::optional<Counts> rates = CountBackground(
-        station_, position_,
-        {.begin = [this](BackgroundStage stage) { ShowStage(stage); },
-         .counted = [this](int seconds, const Counts& sums) { ShowSecond(seconds, sums); },
-         .watch = {.interrupted = reader::AnyInput(console_)}});
+    const std::optional<Counts> rates =
+        CountBackground(station_, position_,
+                        {.begin = [this](BackgroundStage stage) { ShowStage(stage); },
+                         .counted = [this](int seconds, const Counts& sums) { ShowSecond(seconds, sums); },
+                         .watch = {.interrupted = reader::AnyInput(console_)}});
     DropInput(console_);
     return rates;
   }
@@ -94,7 +94,8 @@ class BackgroundDialog {
 
   void ShowSecond(int seconds, const Counts& sums) {
     const reader::ReaderStatus& status = station_.status();
-    const double temperature = station_.osl_block().time_bases.sample_temperature + status.temperature_error();
+    const double temperature =
+        station_.osl_block().time_bases.sample_temperature + status.temperature_error();
     Write(17, fmt::format("T={:.1f}C", temperature));
     for (int counter = 0; counter < station_.counters(); ++counter) {
       Write(19 + counter, fmt::format("{:>2}{:6.0f}{:6.0f}", counter == 0 ? std::to_string(seconds) : "",
@@ -114,7 +115,8 @@ std::string StageMessage(const Station& station, BackgroundStage stage) {
     case BackgroundStage::kMove:
       return "Moving sample back to platter";
     case BackgroundStage::kLamp:
-      return fmt::format("Switching OSL lamp on... waiting {} sec", station.parameters().lamp_stabilisation_time);
+      return fmt::format("Switching OSL lamp on... waiting {} sec",
+                         station.parameters().lamp_stabilisation_time);
     case BackgroundStage::kSource:
       return "Selecting OSL source";
     case BackgroundStage::kCount:

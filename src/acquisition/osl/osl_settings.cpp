@@ -30,6 +30,8 @@ void ChooseLightSource(records::OslParameterBlock& block, double number) {
   if (records::LightSourceAvailable(block.attachments, source)) block.light_source = source;
 }
 
+int WarmUpSeconds(int temperature) { return records::Round(temperature / 300.0 * 20 + 4); }
+
 records::TimeBasePoints PulsePoints(double milliseconds) {
   constexpr int kLongestPulse = 3200;
   const int hundredths = std::clamp(records::Round(milliseconds / 10), 0, kLongestPulse);

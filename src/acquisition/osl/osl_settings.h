@@ -19,6 +19,9 @@ void SetPower(records::OslParameterBlock& block, double percent);
 /// A light source that the reader does not have is refused.
 void ChooseLightSource(records::OslParameterBlock& block, double number);
 
+/// The time that the plate is given to reach a sample temperature, before its error is looked at.
+[[nodiscard]] int WarmUpSeconds(int temperature);
+
 /// The fewest channels that cover a short shine of 0 to 32 s: each decimal digit counts one time base.
 [[nodiscard]] records::TimeBasePoints PulsePoints(double milliseconds);
 

@@ -93,8 +93,8 @@ void ChangeSarOslParameters(Station& station) {
   };
   const auto show = [&] { ShowSarValues(station); };
   std::vector<DialogField> fields = {
-      {kWindowStartCol, 4, 10, take_shine_time},   {kWindowStartCol, 5, 8, take_luminescence},
-      {kWindowStartCol, 6, 8, take_background},    TemperatureField(station, {69, 7, 5}, show),
+      {kWindowStartCol, 4, 10, take_shine_time},    {kWindowStartCol, 5, 8, take_luminescence},
+      {kWindowStartCol, 6, 8, take_background},     TemperatureField(station, {69, 7, 5}, show),
       LightSourceField(station, {58, 8, 13}, show), PowerField(station, {64, 9, 13}, show),
       BackgroundField(station, {65, 10, 10}, show)};
   if (parameters.has_scanner) fields.push_back(SingleGrainField(station, 62, 11));
@@ -110,7 +110,8 @@ bool TakesBackgroundItself(const records::SystemParameters& parameters) {
 void ShowSaaOslValues(Station& station) {
   const records::OslParameterBlock& block = station.osl_block();
   const std::string power = PowerText(block);
-  ShowLine(station, 4, fmt::format("Pulse time {} msec", records::Round(1000 * block.time_bases.TotalSeconds())));
+  ShowLine(station, 4,
+           fmt::format("Pulse time {} msec", records::Round(1000 * block.time_bases.TotalSeconds())));
   ShowLine(station, 5, "Output power= " + (power.empty() ? "0" : power + "%max"));
   ShowLine(station, 6, fmt::format("Sample temp.= {:3}C", block.time_bases.sample_temperature));
   ShowLine(station, 7, fmt::format("BG countrate= {:4.1f}/sec", station.osl_background.rates[0]));
@@ -127,18 +128,19 @@ void ChangeSaaOslParameters(Station& station) {
   };
   const auto toggle_background = [&](char key) {
     if (key != '+' && key != '-') return false;
-    parameters.ramp_mode =
-        TakesBackgroundItself(parameters) ? RampMode::kManualOslBackground : RampMode::kAutomaticOslBackground;
+    parameters.ramp_mode = TakesBackgroundItself(parameters) ? RampMode::kManualOslBackground
+                                                             : RampMode::kAutomaticOslBackground;
     show();
     return true;
   };
-  RunOslDialog(station, {47, 11, 33, 7},
-               {{61, 4, 10, take_pulse},
-                PowerField(station, {64, 5, 10}, show),
-                TemperatureField(station, {64, 6, 10}, show),
-                BackgroundField(station, {64, 7, 10}, show),
-                LightSourceField(station, {62, 8, 13}, show),
-                {.col = 61, .row = 9, .take_key = toggle_background, .hint = " + or - to change selection "}});
+  RunOslDialog(
+      station, {47, 11, 33, 7},
+      {{61, 4, 10, take_pulse},
+       PowerField(station, {64, 5, 10}, show),
+       TemperatureField(station, {64, 6, 10}, show),
+       BackgroundField(station, {64, 7, 10}, show),
+       LightSourceField(station, {62, 8, 13}, show),
+       {.col = 61, .row = 9, .take_key = toggle_background, .hint = " + or - to change selection "}});
 }
 
 }  // namespace ostrabel::acquisition

@@ -186,7 +186,8 @@ std::optional<AliquotRecord> DataFileSet::ReadProvisional() const {
   if (!bytes) return std::nullopt;
   const AliquotRecord record = records::DecodeAliquotRecord(*bytes);
   const bool treated = record.irradiation.time > 0 || record.preheat_temperature > 0;
-  if (record.run_number != records::kReservedRunNumber || record.max_points != 0 || !treated) return std::nullopt;
+  if (record.run_number != records::kReservedRunNumber || record.max_points != 0 || !treated)
+    return std::nullopt;
   return record;
 }
 
