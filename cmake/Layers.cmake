@@ -36,5 +36,7 @@ function(ostrabel_tests folder)
   list(TRANSFORM ARGN PREPEND ostrabel_ OUTPUT_VARIABLE layers)
   add_executable(${folder}_tests ${sources})
   target_link_libraries(${folder}_tests PRIVATE test_support ${layers} GTest::gtest_main)
+  # Optimising the assertions takes far longer than running them.
+  target_compile_options(${folder}_tests PRIVATE -O0)
   gtest_discover_tests(${folder}_tests TEST_PREFIX ${folder}. DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES)
 endfunction()
