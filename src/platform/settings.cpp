@@ -1,6 +1,7 @@
 #include "platform/settings.h"
 
 #include <fmt/core.h>
+#include <unistd.h>
 
 #include <charconv>
 #include <random>
@@ -61,6 +62,10 @@ bool IsDirectory(const std::filesystem::path& path) {
   return std::filesystem::is_directory(path, unreadable);
 }
 
+bool IsUsable(const std::filesystem::path& device) {
+  return !IsDirectory(device) && access(device.c_str(), R_OK | W_OK) == 0;
+}
+
 SimulatorSettings ReadSimulator(Variables& variables) {
   const SimulatorSettings unset{.seed = std::random_device()()};
   return {variables.Number("OSTRABEL_SIM_SPEED", unset.speed, kLowestSpeed, kHighestSpeed),
@@ -96,6 +101,10 @@ std::variant<Settings, SettingError> ReadSettings(const Environment& environment
   }
   settings.io_ports = variables.Text("OSTRABEL_IO_PORTS");
   if (variables.Choice("OSTRABEL_READER", "sim", "") == "sim") settings.simulator = ReadSimulator(variables);
+  // Else the lamp would stay dark and the empty bus be read as counts, with nothing to show for it.
+  if (!settings.simulator && !settings.io_ports.empty() && !IsUsable(settings.io_ports)) {
+    variables.Refuse("OSTRABEL_IO_PORTS", "a device that this user may read and write");
+  }
   settings.printer = variables.Text("OSTRABEL_PRINTER");
   if (IsDirectory(settings.printer)) variables.Refuse("OSTRABEL_PRINTER", "a device, a file or none");
   settings.drives = ReadDrives(variables);

@@ -47,8 +47,12 @@ void ExitProcedure(Laboratory& lab, const platform::ProgramStop& stop) {
   lab.graphics.LeaveGraphics();
 
   reader::Instruments& instruments = lab.instruments;
-  if (stop.code() != 0 && instruments.link.is_open()) reader::ParkReader(instruments.link);
-  if (lab.parameters().lamp_power_switch) instruments.lamp.ResetLampPort();
+  if (stop.code() != 0) {
+    instruments.card.Park();
+    if (instruments.link.is_open()) reader::ParkReader(instruments.link);
+  }
+  // The lamp may have been lit under another profile.
+  if (lab.parameters().lamp_power_switch || instruments.lamp.LampIsOn()) instruments.lamp.ResetLampPort();
 
   const Report report{Cause(stop), When(console.clock().Calendar())};
   if (stop.code() != 0) ReportFailure(console, report);

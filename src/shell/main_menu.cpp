@@ -28,9 +28,15 @@ void ChooseDataDirectory(Laboratory& lab) {
   }
 }
 
-void UpdateAgeConstants(Laboratory& lab) { analysis::RunAgeConstantsEditor(lab.console); }
+void UpdateAgeConstants(Laboratory& lab) {
+  files::TLCloseFile(lab.workspace);
+  analysis::RunAgeConstantsEditor(lab.console);
+}
 
-void ComputeAges(Laboratory& lab) { analysis::RunAgeComputation(lab.console); }
+void ComputeAges(Laboratory& lab) {
+  files::TLCloseFile(lab.workspace);
+  analysis::RunAgeComputation(lab.console);
+}
 
 void EditParameters(Laboratory& lab) { files::EditParameters(lab.ParameterSetup()); }
 
@@ -79,6 +85,7 @@ void DrawMainMenu(Laboratory& lab) {
                 "MAIN OSTRABEL MENU " + records::SystemName(lab.parameters().system_type));
   console.WriteAt(lab.TodayString(), 25, 1);
   console.WriteAttrAt(fmt::format(" {} ", lab.parameters().profile_name), 25, 14, ui::kReverse);
+  if (lab.data.is_open()) console.WriteAt(" open", 1, 1);
 }
 
 ui::Menu MenuFor(records::SystemType system_type) {

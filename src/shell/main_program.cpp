@@ -3,6 +3,7 @@
 #include <exception>
 #include <new>
 
+#include "platform/crash_rescue.h"
 #include "shell/exit_procedure.h"
 #include "shell/laboratory.h"
 #include "shell/main_menu.h"
@@ -13,11 +14,11 @@ namespace {
 
 using platform::ProgramStop;
 
-constexpr int kRangeCheckError = 201;
-constexpr int kHeapOverflowError = 203;
-
-/// However the program ends, the heater must not be left on: every exception becomes a reason to stop.
+/// However the program ends, the heater must not be left on: every exception becomes a reason to stop,
+/// and even a crash goes through the exit procedure.
 ProgramStop RunToEnd(Laboratory& lab) {
+  const platform::CrashRescue rescue(
+      [&lab](int code) { ExitProcedure(lab, ProgramStop::RunTimeError(code)); });
   try {
     StartUp(lab);
     RunMainMenu(lab);
@@ -25,10 +26,10 @@ ProgramStop RunToEnd(Laboratory& lab) {
   } catch (const ProgramStop& stop) {
     return stop;
   } catch (const std::bad_alloc&) {
-    return ProgramStop::RunTimeError(kHeapOverflowError);
+    return ProgramStop::RunTimeError(platform::kHeapOverflowError);
   } catch (const std::exception& failure) {
     lab.console.machine().LeaveMessage(failure.what());
-    return ProgramStop::RunTimeError(kRangeCheckError);
+    return ProgramStop::RunTimeError(platform::kRangeCheckError);
   }
 }
 

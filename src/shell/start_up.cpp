@@ -14,10 +14,12 @@ constexpr int kNoParametersExitCode = 2;
 constexpr char kCtrlV = 22;
 
 void LoadParameters(Laboratory& lab) {
-  if (Failed(lab.store.LoadSystemRecord())) {
-    const std::string message = fmt::format("Can't open file {}", files::kInfoFile);
+  if (const platform::IoCode code = lab.store.LoadSystemRecord(); Failed(code)) {
+    const bool damaged = code == platform::IoCode::kDiskReadError;
+    const std::string message = fmt::format("Can't {} file {}", damaged ? "read" : "open", files::kInfoFile);
     lab.console.WriteLine("\n\r" + message);
     lab.console.machine().LeaveMessage(message);
+    if (damaged) throw platform::ProgramStop::RunTimeError(Number(code));
     throw platform::ProgramStop::Halt(kNoParametersExitCode);
   }
   const records::PackedDate today = records::PackDate(lab.console.clock().Calendar().date);

@@ -22,6 +22,8 @@ using platform::ScanCode;
 
 constexpr Rect kEntryBox{31, 1, 48, 6};
 
+bool HasWildcard(std::string_view name) { return name.find_first_of("*?") != std::string_view::npos; }
+
 void ShowPickerError(Console& console, std::string_view message) {
   const Overlay overlay(console);
   DrawFrame(console, kEntryBox, " ERROR ");
@@ -84,9 +86,7 @@ class Picker {
         case 'E':
           return false;
         case 'C':
-          if (request_.objection) objection_ = request_.objection(file_name_);
-          if (!objection_.empty()) break;
-          if (directory_ok_ && (!picks_file() || records::CheckNameCharacters(file_name_))) return true;
+          if (Confirm()) return true;
           break;
         case 'D':
           if (!EditDirectoryName()) return false;
@@ -103,6 +103,15 @@ class Picker {
           break;
       }
     }
+  }
+
+  /// Whether the choice will do. A name with a wildcard is no choice yet, and needs no reproach.
+  bool Confirm() {
+    if (request_.objection) objection_ = request_.objection(file_name_);
+    if (!objection_.empty() || !directory_ok_) return false;
+    if (!picks_file() || records::CheckNameCharacters(file_name_)) return true;
+    if (!HasWildcard(file_name_)) objection_ = " Illegal char in name ";
+    return false;
   }
 
   /// A click in the list also moves the cursor there.
@@ -190,7 +199,7 @@ class Picker {
     const auto typed = EditLine(console_, 3, 44, 33, entries_.empty() ? "" : CursorEntry()->name);
     if (!typed) return false;
     file_name_ = records::UpperStr(typed->substr(typed->find_last_of("\\/:") + 1));
-    if (file_name_.find_first_of("*?") != std::string::npos) ScanDirectory(directory_);
+    if (HasWildcard(file_name_)) ScanDirectory(directory_);
     return true;
   }
 

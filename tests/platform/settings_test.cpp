@@ -35,6 +35,12 @@ TEST(Settings, NeverSpeedUpARealReader) {
   EXPECT_FALSE(std::get<Settings>(Read({{"OSTRABEL_READER", ""}, {"OSTRABEL_SIM_SPEED", "200"}})).simulator);
 }
 
+TEST(Settings, RefusePortsThatCannotBeReached) {
+  EXPECT_EQ(std::get<Settings>(Read({{"OSTRABEL_IO_PORTS", "/dev/null"}})).io_ports, "/dev/null");
+  EXPECT_THAT(std::get<SettingError>(Read({{"OSTRABEL_IO_PORTS", "/dev/no-port"}})).message,
+              testing::StartsWith("OSTRABEL_IO_PORTS"));
+}
+
 TEST(Settings, NameTheVariableThatMakesNoSenseOnOneLine) {
   const std::pair<const char*, const char*> cases[] = {
       {"OSTRABEL_SCREEN", "two\nlines"}, {"OSTRABEL_MOUSE", "no"},      {"OSTRABEL_READER", "simulated"},

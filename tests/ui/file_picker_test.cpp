@@ -49,6 +49,11 @@ TEST_F(FilePickerTest, KeysChooseAFile) {
   }
 }
 
+TEST_F(FilePickerTest, SaysWhyANameWillNotDo) {
+  Pick().Press(R"(F "DUNE 1" Enter C)").Answer("Illegal char in name", "Esc").Finish();
+  EXPECT_EQ(choice, std::nullopt);
+}
+
 TEST_F(FilePickerTest, ClicksChooseAFile) {
   Pick().Click(10, 4).Click(10, 4).Click(4, 5).Finish();
   EXPECT_EQ(choice, "C:\\LAB\\DATA\\OLD\\A.DAT");

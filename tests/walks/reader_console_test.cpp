@@ -59,6 +59,7 @@ TEST(ReaderLink, AsksForFourDetectorsAndABreakParksTheReaderAndTheLamp) {
   pc.CtrlBreak().Finish();
   EXPECT_EQ(pc.reader().received(), "T21 4 O0 P0 C0 M J0 ");
   EXPECT_FALSE(pc.simulator().lamp_on());
+  EXPECT_TRUE(pc.card().writes().empty());
   EXPECT_FALSE(pc.Exists("morvanel.txt"));
 }
 
@@ -67,6 +68,18 @@ TEST(InterfaceExerciser, IsOnTheMenuOfTheModularSystem) {
   pc.Launch().Press("X").Answer("QX3 Exerciser", "Y R E");
   EXPECT_EQ(pc.Exit(), 0);
   EXPECT_THAT(pc.card().writes(), ElementsAre(simulator::RegisterWrite{0xE0, 0}));
+}
+
+TEST(InterfaceExerciser, ABreakTakesTheHeatAndTheLightOffTheSample) {
+  LabPc pc([](auto& parameters) { parameters.system_type = records::SystemType::kModular; });
+  pc.Launch().Press("X").Answer("QX3 Exerciser", R"(Y X "2000" Enter A "209" Enter)");
+  ASSERT_TRUE(pc.card().leds_on());
+  const auto before = std::ssize(pc.card().writes());
+  pc.CtrlBreak().Finish();
+
+  using Write = simulator::RegisterWrite;
+  EXPECT_THAT(std::vector(pc.card().writes().begin() + before, pc.card().writes().end()),
+              ElementsAre(Write{0xF0, 0}, Write{0x40, 0xFF}, Write{0x50, 0x0F}, Write{208, 0}));
 }
 
 }  // namespace

@@ -25,7 +25,11 @@ void Relay(const PseudoTerminal& cable, simulator::SimulatedReader& reader) {
   cable.Write(reader.Receive());
 }
 
-TEST(SerialCable, CarriesAHeatingWhichASignalEndsWithTheReaderParked) {
+/// The parameter is the signal that ends the program: a request to stop, or a crash.
+using SerialCable = testing::TestWithParam<int>;
+INSTANTIATE_TEST_SUITE_P(, SerialCable, testing::Values(SIGTERM, SIGABRT));
+
+TEST_P(SerialCable, CarriesAHeatingWhichASignalEndsWithTheReaderParked) {
   TestPc disk;
   InstallStarterLab(disk);
   const fs::path lab = disk.HostPath("TLINFO.DTA").parent_path();
@@ -59,8 +63,8 @@ TEST(SerialCable, CarriesAHeatingWhichASignalEndsWithTheReaderParked) {
   };
   while (!logged() && platform::RealClock::now() < deadline) std::this_thread::sleep_for(10ms);
   EXPECT_TRUE(logged());
-  program.Send(SIGTERM);
-  EXPECT_EQ(program.End(), platform::kBreakExitCode);
+  program.Send(GetParam());
+  EXPECT_EQ(program.End(), GetParam() == SIGTERM ? platform::kBreakExitCode : -GetParam());
 
   far_end = {};
   Relay(cable, bench.reader());

@@ -42,15 +42,20 @@ TEST(StartAndExit, CtrlVOnTheWelcomeScreenChoosesTheGraphicsMode) {
   EXPECT_EQ(pc.ReadText("GRAPHICS.CFG"), "VESA 132\r\n");
 }
 
-TEST(StartAndExit, HaltsWithAMessageWithoutUsableParameters) {
-  for (const bool missing : {true, false}) {
-    LabPc pc;
-    pc.WriteFile("TLINFO.DTA", "too short");
-    if (missing) std::filesystem::remove(pc.HostPath("TLINFO.DTA"));
-    EXPECT_EQ(pc.PowerOn().ExitCode(), 2);
-    EXPECT_THAT(pc.machine().messages(), Contains("Can't open file TLINFO.DTA"));
-    EXPECT_EQ(pc.printed_text(), "Program halted; exit code: 2\r\n  on 14-Mar-2026 at 9:30:00\r\n");
-  }
+TEST(StartAndExit, HaltsWithAMessageWithoutAParameterFile) {
+  LabPc pc;
+  std::filesystem::remove(pc.HostPath("TLINFO.DTA"));
+  EXPECT_EQ(pc.PowerOn().ExitCode(), 2);
+  EXPECT_THAT(pc.machine().messages(), Contains("Can't open file TLINFO.DTA"));
+  EXPECT_EQ(pc.printed_text(), "Program halted; exit code: 2\r\n  on 14-Mar-2026 at 9:30:00\r\n");
+}
+
+TEST(StartAndExit, StopsWithTheReadErrorOfAParameterFileThatIsCutShort) {
+  LabPc pc;
+  pc.WriteFile("TLINFO.DTA", "too short");
+  EXPECT_EQ(pc.PowerOn().ExitCode(), 100);
+  EXPECT_THAT(pc.machine().messages(), Contains("Can't read file TLINFO.DTA"));
+  EXPECT_THAT(pc.printed_text(), HasSubstr("Run-time error: 100 at "));
 }
 
 TEST(StartAndExit, StartsFromAGarbledParameterFile) {

@@ -9,7 +9,7 @@ namespace {
 
 using records::SinglePrecision;
 
-constexpr std::size_t kDoseTextLength = 60;
+constexpr std::size_t kDoseTextLength = 58;
 
 AliquotGroup& GroupOf(AliquotLists& lists, int disk) {
   const auto found = std::ranges::find(lists, disk, &AliquotGroup::disk);

@@ -21,6 +21,12 @@ DataFileOptions OptionsOf(const Workspace& workspace, int counters) {
   return {workspace.mode.data_kind(), counters, workspace.parameters.printer_ibm_charset};
 }
 
+/// Before a scan of the whole file, which takes a while on a slow drive.
+void ShowProgress(ui::Console& console, std::string_view text) {
+  ShowStatus(console, text);
+  console.machine().Poll();
+}
+
 bool IsBeingMeasured(const Workspace& workspace, const FileChoice& choice) {
   return workspace.data.measuring() &&
          workspace.files.FullPath(choice.path()) == workspace.files.FullPath(workspace.data.path());
@@ -83,7 +89,7 @@ bool PrepareTakeDataFile(const Workspace& workspace, FileChoice& choice, int bat
   std::optional<FileFault> fault;
   if (workspace.files.FileExists(path)) {
     if (ask && !AskAddToFile(workspace, choice)) return false;
-    ShowStatus(workspace.console, "Finding end of file");
+    ShowProgress(workspace.console, "Finding end of file");
     fault = data.OpenForAdding(path, options);
   } else {
     fault = data.Create(path, options);
@@ -107,6 +113,7 @@ bool OpenDataFile(const Workspace& workspace) {
       return FileSynopsis(workspace, std::nullopt);
     }
     TLCloseFile(workspace);
+    ShowProgress(workspace.console, "  Generating FS");
     const auto fault = workspace.data.OpenForAnalysis(choice->path(), OptionsOf(workspace, 1));
     if (!fault || fault->InContents()) return FileSynopsis(workspace, fault);
     ShowOpeningError(workspace.console, *fault);

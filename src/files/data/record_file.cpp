@@ -55,7 +55,12 @@ IoResult<std::vector<std::uint8_t>> RecordFile::ReadOrZeros(int record) const {
 }
 
 IoCode RecordFile::Write(int record, std::span<const std::uint8_t> bytes) {
-  return file_ ? file_->WriteAt(Offset(record), bytes) : IoCode::kFileNotOpen;
+  if (!file_) return IoCode::kFileNotOpen;
+  const IoCode code = file_->WriteAt(Offset(record), bytes);
+  if (!Failed(code)) return code;
+  // A disk that fills up may take half a record, and the file would not open again.
+  if (const auto whole = Count(); whole && *whole == record) static_cast<void>(CutAfter(record));
+  return code;
 }
 
 IoCode RecordFile::Fill(int first, int end, std::span<const std::uint8_t> bytes) {

@@ -57,9 +57,13 @@ class AddQuestion {
           List(true, 0);
           break;
         case 'F':
+          if (!directory_mode_) {
+            List(false, 0);
+            EnterFileName();
+            return false;
+          }
           List(false, 0);
-          EnterFileName();
-          return false;
+          break;
         default:
           return false;
       }
@@ -69,7 +73,8 @@ class AddQuestion {
  private:
   char DialogKey() {
     console_.mouse().Show();
-    const ui::Event event = console_.NextEvent();
+    ui::Event event = console_.NextEvent();
+    while (event.click && event.click->button != platform::MouseButton::kLeft) event = console_.NextEvent();
     console_.mouse().Hide();
     if (event.key) return ui::FoldKey(*event.key);
 

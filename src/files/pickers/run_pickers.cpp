@@ -28,6 +28,8 @@ constexpr PickerStyle kDiskStyle = {
     .range_prompt = "             Range: disk#s ",
 };
 
+constexpr std::size_t kDiskTextWidth = 78;
+
 /// The first `count` marks set to `value`.
 RunSelection Marks(int count, bool value) {
   return value ? ~RunSelection() >> (records::kMaxRuns - count) : RunSelection();
@@ -71,7 +73,8 @@ RunSelection SelectDisks(ui::Console& console, const AliquotTable& table, const 
   std::vector<ListItem> items;
   for (int index = 0; index < table.size(); ++index) {
     contents.single_choices.push_back(table[index].disk());
-    items.push_back({index, table[index].disk(), DiskText(table[index], table.kind)});
+    items.push_back(
+        {index, table[index].disk(), DiskText(table[index], table.kind).substr(0, kDiskTextWidth)});
   }
   return RunPicker(console, kDiskStyle, contents,
                    MarkList(std::move(items), kDiskStyle.columns, table.size(), start));

@@ -7,6 +7,8 @@
 #include <cerrno>
 #include <system_error>
 
+#include "platform/crash_rescue.h"
+
 namespace ostrabel::platform {
 namespace {
 
@@ -18,6 +20,11 @@ void NoteSignal(int signal) {
   const auto number = static_cast<char>(signal);
   [[maybe_unused]] const ssize_t written = write(signal_pipe, &number, 1);
   errno = error;
+}
+
+void RescueAndDie(int signal) {
+  CrashRescue::Run(signal);
+  raise(signal);
 }
 
 }  // namespace
@@ -34,7 +41,10 @@ SignalHandler::~SignalHandler() {
 }
 
 // SIGPIPE is caught rather than ignored, since the programs that we start would go on ignoring it.
-Signals::Signals() : handler_({SIGINT, SIGTERM, SIGHUP, SIGWINCH, SIGPIPE}, NoteSignal, SA_RESTART) {
+Signals::Signals()
+    : handler_({SIGINT, SIGTERM, SIGHUP, SIGWINCH, SIGPIPE}, NoteSignal, SA_RESTART),
+      fault_handler_({SIGABRT, SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGQUIT}, RescueAndDie,
+                     static_cast<int>(SA_RESETHAND)) {
   int ends[2];
   if (pipe2(ends, O_CLOEXEC | O_NONBLOCK) != 0)
     throw std::system_error(errno, std::system_category(), "pipe");

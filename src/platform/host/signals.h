@@ -20,7 +20,7 @@ class SignalHandler {
   std::map<int, struct sigaction> previous_;
 };
 
-/// Catches the signals that count as Ctrl-Break, and those that should merely end a sleep.
+/// Catches the signals that count as Ctrl-Break, those that should merely end a sleep, and the faults.
 class Signals {
  public:
   Signals();
@@ -34,6 +34,7 @@ class Signals {
   Descriptor read_end_;
   Descriptor write_end_;
   SignalHandler handler_;
+  SignalHandler fault_handler_;
 };
 
 }  // namespace ostrabel::platform

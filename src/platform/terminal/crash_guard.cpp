@@ -4,6 +4,8 @@
 
 #include <array>
 
+#include "platform/crash_rescue.h"
+
 namespace ostrabel::platform {
 namespace {
 
@@ -13,10 +15,11 @@ struct {
   std::size_t length;
   termios modes;
   /// The handler's own, since the program's may be what has run out.
-  std::array<char, 1 << 16> stack;
+  std::array<char, 1 << 18> stack;
 } rescue;
 
 void RestoreAndDie(int signal) {
+  CrashRescue::Run(signal);
   [[maybe_unused]] const ssize_t written = write(STDOUT_FILENO, rescue.farewell.data(), rescue.length);
   tcsetattr(STDOUT_FILENO, TCSANOW, &rescue.modes);
   raise(signal);

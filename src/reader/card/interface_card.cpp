@@ -38,6 +38,7 @@ constexpr double kDacUnitsPerCelsius = 4.095;
 }  // namespace
 
 void InterfaceCard::WriteInterfaceRegister(int address, int data) {
+  driven_ = true;
   Select(address);
   ports_.Out(parameters_.interface_address, static_cast<std::uint8_t>(data));
 }
@@ -89,6 +90,13 @@ void InterfaceCard::ConfigureCounting(int time_base) {
   }
   WriteInterfaceRegister(kClearCounter);
   WriteInterfaceRegister(kStartCounting);
+}
+
+void InterfaceCard::Park() {
+  if (!driven_) return;
+  SetRampGenerator(false);
+  SetXDac(0);
+  LedsOff();
 }
 
 bool InterfaceCard::WaitUntil(const std::function<bool()>& done, const std::function<bool()>& interrupted) {

@@ -57,6 +57,10 @@ class InterfaceCard {
   /// Starts counting on time base 0 to 3: 10 ms, 100 ms, 1 s or 10 s.
   void ConfigureCounting(int time_base);
 
+  /// Stops the ramp, takes the heat off and puts the LEDs out. A card that was never driven may not be
+  /// there, and its address is left alone.
+  void Park();
+
   /// Polls until `done`, which may read the card and take its points, or until `interrupted`, which handles
   /// the operator's input. False when it was the latter.
   bool WaitUntil(const std::function<bool()>& done, const std::function<bool()>& interrupted);
@@ -69,6 +73,7 @@ class InterfaceCard {
   platform::Machine& machine_;
   platform::IoPorts& ports_;
   const records::SystemParameters& parameters_;
+  bool driven_ = false;
 };
 
 }  // namespace ostrabel::reader

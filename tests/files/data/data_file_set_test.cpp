@@ -1,6 +1,9 @@
 #include "files/data/data_file_set.h"
 
 #include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
 
 #include "support/data_files.h"
 
@@ -62,6 +65,24 @@ TEST_F(DataFileSetTest, MeasuresWithFourCountersAndGoesOnAfterReopening) {
   EXPECT_EQ(set_.ReadCurve(1)->disk, 12);
   EXPECT_EQ(set_.ReadCurve(2).code(), IoCode::kDiskReadError);
   EXPECT_TRUE(set_.io_failed());
+}
+
+TEST_F(DataFileSetTest, ADiskThatFillsUpInTheMiddleOfARunLeavesTheEarlierRunsReadable) {
+  ASSERT_FALSE(set_.Create("A.DAT", {}));
+  ASSERT_EQ(set_.AppendRun(Glow(1).record), kOk);
+
+  rlimit usual{};
+  getrlimit(RLIMIT_FSIZE, &usual);
+  const rlimit full = {.rlim_cur = CurveRecord::kSize * 3 / 2, .rlim_max = usual.rlim_max};
+  const auto handler = std::signal(SIGXFSZ, SIG_IGN);
+  setrlimit(RLIMIT_FSIZE, &full);
+  const IoCode code = set_.AppendRun(Glow(2).record);
+  setrlimit(RLIMIT_FSIZE, &usual);
+  std::signal(SIGXFSZ, handler);
+
+  EXPECT_EQ(code, IoCode::kDiskWriteError);
+  ASSERT_FALSE(set_.OpenForAnalysis("A.DAT", {}));
+  EXPECT_EQ(set_.runs().size(), 1);
 }
 
 TEST_F(DataFileSetTest, AnAliquotFileReplacesAStrayCompanionAndKeepsItsSignals) {

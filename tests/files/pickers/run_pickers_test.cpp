@@ -110,5 +110,13 @@ TEST(SelectDisks, TakesDiskNumbersAndInitializesToTheValidDisks) {
   EXPECT_THAT(pick({.mode = PickMode::kSingle}, "1\r10\r"), ElementsAre(1));
 }
 
+TEST(SelectDisks, KeepsALongListOfDosesInsideTheFrame) {
+  Pickers lab(false);
+  const AliquotTable table = {.entries = {{.dose_text = std::string(60, '5')}}};
+  lab.pc.Start([&] { SelectDisks(lab.console, table, {.mode = PickMode::kDisplay}); });
+  EXPECT_EQ(lab.console.ReadScreenText(3, 3, 79), "5\xB3\xB3");
+  lab.pc.Press("C").Finish();
+}
+
 }  // namespace
 }  // namespace ostrabel::files
