@@ -3,7 +3,7 @@
 #pragma once
 
 #include <bitset>
-#include <functional>
+#include <optional>
 #include <string>
 
 #include "acquisition/batch/grain_maps.h"
@@ -14,6 +14,7 @@
 #include "graphics/graphics.h"
 #include "programs/automatic/auto_program.h"
 #include "programs/program_context.h"
+#include "programs/script/script_dialogs.h"
 #include "reader/instruments.h"
 #include "records/batch_record.h"
 
@@ -96,6 +97,11 @@ struct Station : TakeDataContext {
   int disk_offset = 0;            ///< Added to a position to give its disk number.
   std::string data_file_name;     ///< The file that is opened without asking, in the data directory.
   std::string norm_file_name;
+  /// The disks on which the OSL background was last measured, from the take-data and from the script menu.
+  std::optional<int> background_disk;
+  std::optional<int> script_background_disk;
+  /// What the script's last compilation found, unless that failed.
+  std::optional<programs::CompiledScript> script;
   programs::AutoProgramSettings auto_program;
 
   /// The treatment of the sample, as the plot shows it.

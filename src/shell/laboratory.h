@@ -4,6 +4,7 @@
 #include <span>
 #include <string>
 
+#include "acquisition/station.h"
 #include "files/parameters/parameter_context.h"
 #include "files/parameters/parameter_store.h"
 #include "files/workspace.h"
@@ -45,6 +46,9 @@ struct Laboratory {
       console, console.files(), store.parameters(), store.default_printer(), data, mode};
   processing::ComputeState compute;
   processing::LoadedCalibration calibration;
+  programs::BatchTable table;
+  acquisition::Station station{
+      {console, graphics, ParameterSetup(), data, mode, table, instruments, switches.finish_hook}};
   /// Where the last script was picked.
   std::string script_directory = "PROGRAMS\\";
 };

@@ -13,6 +13,7 @@
 #include "records/file_names.h"
 #include "records/system_type.h"
 #include "shell/compute_menu.h"
+#include "shell/take_data.h"
 #include "ui/file_picker.h"
 #include "ui/frames.h"
 #include "ui/menu.h"
@@ -59,10 +60,10 @@ constexpr char kExerciserKey = 'X';
 constexpr char kExitKey = 'E';
 
 constexpr Item kItems[] = {
-    {'T', "TL take data"},
-    {'O', "OSL take data"},
-    {'I', "sIngle aliquot take data"},
-    {'R', "Read & execute script"},
+    {'T', "TL take data", TakeTlData},
+    {'O', "OSL take data", TakeOslData},
+    {'I', "sIngle aliquot take data", TakeSingleAliquots},
+    {'R', "Read & execute script", RunScript},
     {'C', "Compute", Compute},
     {},
     {'P', "Parameter file update/change", EditParameters},

@@ -45,13 +45,15 @@ char MenuChoice(Console& console, int col, int row, std::string_view hotkeys, ch
   return answer;
 }
 
-char RunMenu(Console& console, const Menu& menu) {
-  std::string hotkeys;
+void DrawMenu(Console& console, const Menu& menu) {
   int row = menu.row;
-  for (const MenuItem& item : menu.items) {
-    console.WriteAt(item.text, row++, menu.col);
-    hotkeys += item.key;
-  }
+  for (const MenuItem& item : menu.items) console.WriteAt(item.text, row++, menu.col);
+}
+
+char RunMenu(Console& console, const Menu& menu) {
+  DrawMenu(console, menu);
+  std::string hotkeys;
+  for (const MenuItem& item : menu.items) hotkeys += item.key;
   return MenuChoice(console, menu.col - 1, menu.row - 1, hotkeys, menu.space_key, menu.mouse_row);
 }
 

@@ -34,6 +34,8 @@ struct Menu {
   MouseRow mouse_row = MouseRow::kFirst;
 };
 
+void DrawMenu(Console& console, const Menu& menu);
+
 /// Writes the items and waits for the choice, with the mouse in the column of the hotkey letters.
 char RunMenu(Console& console, const Menu& menu);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "acquisition/batch/step_header.h"
 
@@ -48,15 +49,18 @@ std::optional<int> GoverningFileRecord(std::span<const BatchRecord> program, int
 std::optional<int> ContinuationSlot(std::span<const BatchRecord> program, int slot,
                                     const records::RunTable& runs) {
   // The record at `slot` is still to come, so if it names a file, that is not the open one.
-  auto step = program.begin() + GoverningFileRecord(program, slot - 1).value_or(0);
-  for (const RunEntry& run : runs) {
-    step = std::find_if(step, program.end(), records::IsRunRecord);
-    if (step == program.end() || !IsRunOf(run, *step++)) return std::nullopt;
+  std::vector<int> run_slots;
+  for (int i = GoverningFileRecord(program, slot - 1).value_or(0); i < std::ssize(program); ++i) {
+    if (IsRunRecord(program[i])) run_slots.push_back(i);
   }
-  // A pause that the operator has just answered is not made again.
-  const auto next_run = std::find_if(step, program.end(), records::IsRunRecord);
-  const int done = static_cast<int>(step - program.begin());
-  return slot > done && slot <= next_run - program.begin() ? slot : done;
+  const auto match_from = [&](std::ptrdiff_t first) {
+    return first >= 0 && first + runs.size() <= std::ssize(run_slots) &&
+           std::equal(runs.begin(), runs.end(), run_slots.begin() + first,
+                      [&](const RunEntry& run, int run_slot) { return IsRunOf(run, program[run_slot]); });
+  };
+  const std::ptrdiff_t runs_before_slot = std::ranges::lower_bound(run_slots, slot) - run_slots.begin();
+  if (match_from(runs_before_slot - runs.size())) return slot;
+  return match_from(0) ? std::optional(run_slots[runs.last_run_index()] + 1) : std::nullopt;
 }
 
 }  // namespace ostrabel::acquisition

@@ -12,8 +12,9 @@ namespace ostrabel::acquisition {
 /// The data-file record at or before `slot`, under which the run at that slot is measured.
 [[nodiscard]] std::optional<int> GoverningFileRecord(std::span<const records::BatchRecord> program, int slot);
 
-/// Walks the file's runs together with the program's, from the start of the part of the program that `slot`
-/// lies in. Returns the slot after the last run that is done, or nothing when the file holds other runs.
+/// That is `slot` itself when the file's runs are those just before it, as after a pause. Else they must be
+/// the first runs of the part of the program that `slot` lies in, and it is the slot after them. Nothing when
+/// the file holds other runs.
 [[nodiscard]] std::optional<int> ContinuationSlot(std::span<const records::BatchRecord> program, int slot,
                                                   const records::RunTable& runs);
 

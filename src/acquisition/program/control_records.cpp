@@ -65,7 +65,8 @@ NextStep TakeControlRecords(Station& station, bool form_feed) {
       break;
     if (form_feed && slot > 0) PrintFormFeed(station);
     ++slot;
-    if (names_file) return NextStep::kNewFile;
+    // A file that no run goes into is not opened.
+    if (names_file && !(table.Holds(slot) && IsDataFileRecord(table[slot]))) return NextStep::kNewFile;
     // The new platter has other grains.
     station.grains.Clear();
   }

@@ -1,0 +1,274 @@
+#include "acquisition/batch/sequencer.h"
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "acquisition/batch/continuation.h"
+#include "acquisition/batch/start_measurement.h"
+#include "acquisition/batch/step_header.h"
+#include "acquisition/curves/curve_intake.h"
+#include "acquisition/curves/finished_curve.h"
+#include "acquisition/curves/run_integrals.h"
+#include "acquisition/dialogs/run_dialogs.h"
+#include "acquisition/display/status_texts.h"
+#include "acquisition/display/take_data_plot.h"
+#include "acquisition/operations/irradiation.h"
+#include "acquisition/operations/moves.h"
+#include "acquisition/operations/watches.h"
+#include "acquisition/program/control_records.h"
+#include "programs/description/run_line.h"
+
+namespace ostrabel::acquisition {
+namespace {
+
+using records::BatchRecord;
+using records::CurveRecord;
+
+/// One record for each counter.
+using Curves = std::vector<CurveRecord>;
+
+/// Why the step cannot be run; empty when it can.
+std::string ProblemOf(const BatchRecord& step, const records::SystemParameters& parameters) {
+  if (!IsValidPosition(parameters.system_type, step.position)) {
+    return fmt::format("this reader has no position {}", step.position);
+  }
+  if (IsRampedOslRun(step) && !RawPerPoint(PowerRampOf(step))) return "its power ramp cannot be run";
+  if (ExposureOf(step) && parameters.irradiator_in_place &&
+      parameters.irradiator_type == records::IrradiatorType::kExternal) {
+    return "this reader has no irradiator";
+  }
+  return "";
+}
+
+void HeadPlot(Station& station, const BatchRecord& step, std::optional<int> grain) {
+  CurveRecord& record = station.data.current_curve();
+  FillCurveHeader(record, step, station.mode.single_aliquot());
+  const int disk = DiskNumberOf(station, step);
+  record.disk = grain ? GrainDiskNumber(disk, *grain) : disk;
+  station.run_description = DescribeTreatment(record, step.irradiation_type);
+  DrawTakeDataFrame(station, record.run_number, grain);
+}
+
+/// One step of the program. Whatever returns false here has ended it unfinished.
+class Step {
+ public:
+  explicit Step(Station& station)
+      : station_(station), step_(station.step), osl_(IsOslRun(step_)), watch_(AcquisitionWatch(station)) {}
+
+  bool Run() {
+    const bool by_grains = osl_ && station_.scanning();
+    Announce(by_grains ? std::optional(0) : std::nullopt);
+    if (!BringSampleToPlate()) {
+      StopMeasurement(station_, osl_);
+      return false;
+    }
+    if (osl_) ChooseBackgroundRates();
+    if (osl_ && !PrepareShine(station_)) return false;
+    if (!(by_grains ? MeasureGrains() : MeasureDisk())) return false;
+
+    // The sample has given its signal: from here on, no abort may lead to the step being run again.
+    ++station_.table.program_run_index;
+    station_.visited_positions.set(step_.position);
+    return !station_.abort_run && WaitUntilIdle();
+  }
+
+ private:
+  void Announce(std::optional<int> grain) {
+    HeadPlot(station_, step_, grain);
+    if (!station_.printing()) return;
+    const CurveRecord& record = station_.data.current_curve();
+    programs::PrintRunLine(station_.console, station_.default_printer(),
+                           programs::RunLine(record, step_.position, programs::RunLetterOf(step_)));
+    if (osl_) PrintOslTimeBases(station_, step_);
+  }
+
+  bool BringSampleToPlate() {
+    if (const auto exposure = ExposureOf(step_); exposure && station_.parameters().irradiator_in_place) {
+      return IrradiateSample(station_, *exposure, watch_);
+    }
+    if (!step_.measurement && station_.status().position == step_.position) {
+      return WaitForArrival(station_.link(), step_.position, watch_);
+    }
+    return AdvanceAndWait(station_, step_.position, watch_);
+  }
+
+  /// A background run of the program outranks the rate that the step was written with.
+  void ChooseBackgroundRates() {
+    if (IsRampedOslRun(step_)) return;
+    OslBackground& background = station_.osl_background;
+    if (background.last_run && background.last_run->run_kind == step_.run_kind) {
+      background.rates = background.last_run->rates;
+    } else {
+      background.rates[0] = step_.time_bases.background_rate();
+    }
+    station_.osl_block().time_bases.set_background_rate(background.rates[0]);
+  }
+
+  bool MeasureDisk() {
+    const std::optional<Curves> curves = Measure(std::nullopt);
+    if (!curves) return false;
+    const int runs_before = station_.data.runs().size();
+    if (!StoreCurve(station_, *curves, Following())) {
+      station_.abort_run = true;
+      return station_.data.runs().size() > runs_before;
+    }
+    const bool subtracted = SubtractNewCurve(station_);
+    PrintRunIntegrals(station_, curves->front(), CurveStage::kRaw);
+    if (station_.mode.regenerative() && !osl_ && step_.measurement && !subtracted)
+      SubtractedIntegral(station_);
+    return true;
+  }
+
+  /// All grains of the disk are one run.
+  bool MeasureGrains() {
+    GrainMaps& maps = station_.grains;
+    const bool mapping = step_.normalization && !maps.complete(step_.position);
+    bool first = true;
+    for (int grain = 0; grain < kGrainsPerDisk; ++grain) {
+      if (!maps.GrainSelected(step_.position, grain)) continue;
+      if (grain > 0) Announce(grain);
+      if (!std::exchange(first, false) && (station_.abort_run || !PrepareNextGrain(station_))) return false;
+      const std::optional<Curves> curves = Measure(grain);
+      if (!curves) return false;
+      if (Failed(station_.data.AppendGrain(*curves))) {
+        station_.abort_run = true;
+        return false;
+      }
+      if (mapping) {
+        const bool bright = IsBrightGrain(curves->front().points, station_.parameters());
+        maps.Note(step_.position, grain, bright);
+        ShowBottomMessage(station_, bright ? "Bright grain" : "Dim grain");
+      }
+      PrintRunIntegrals(station_, curves->front(), CurveStage::kRaw);
+    }
+    station_.data.EnterRun(station_.data.current_curve());
+    return true;
+  }
+
+  std::optional<Curves> Measure(std::optional<int> grain) {
+    PointCollector collector(
+        {.osl = osl_,
+         .counters = station_.counters(),
+         .raw_per_point = IsRampedOslRun(step_) ? RawPerPoint(PowerRampOf(step_)) : std::nullopt});
+    const CurveEnd end = Collect(collector, grain);
+    if (end == CurveEnd::kInterrupted) StopMeasurement(station_, osl_);
+    if (station_.system_type() == records::SystemType::kQX80) station_.link().SwitchShortData(false);
+    if (end != CurveEnd::kComplete) return std::nullopt;
+
+    Reread(collector);
+    ShowStatusText(station_, "Writing data");
+    return RecordsOf(collector);
+  }
+
+  CurveEnd Collect(PointCollector& collector, std::optional<int> grain) {
+    if (!osl_) StartGlow(station_);
+    for (bool started = !osl_ || StartShine(station_, grain); started; started = RestartShine(station_)) {
+      const CurveEnd end =
+          CollectCurve(station_, collector, watch_.interrupted, LivePlotter(station_, collector));
+      if (end != CurveEnd::kNotStarted) return end;
+    }
+    return CurveEnd::kInterrupted;
+  }
+
+  void Reread(PointCollector& collector) {
+    if (collector.MissingPoints().empty()) return;
+    ShowStatusText(station_, "Reading Curve");
+    const RereadRules rules =
+        IsRampedOslRun(step_)
+            ? RereadRules{.attempts = std::nullopt}
+            : RereadRules{.lowest_request = 2, .position = step_.position, .zero_when_unanswered = true};
+    PrintRereadPoints(station_, collector.form(), ReadMissingPoints(station_, collector, rules));
+  }
+
+  Curves RecordsOf(const PointCollector& collector) {
+    CurveRecord& current = station_.data.current_curve();
+    current.last_point = collector.last_point();
+    Curves curves(collector.form().counters, current);
+    for (int counter = 0; counter < std::ssize(curves); ++counter) {
+      curves[counter].points = collector.curve(counter);
+      if (osl_ && !IsRampedOslRun(step_)) {
+        curves[counter].time_bases.set_background_rate(station_.osl_background.rates[counter]);
+      }
+    }
+    return curves;
+  }
+
+  [[nodiscard]] NextCurve Following() const {
+    const programs::BatchTable& table = station_.table;
+    const int slot = table.program_run_index + 1;
+    const bool is_own_background = table.Holds(slot) && IsRunRecord(table[slot]) &&
+                                   !table[slot].measurement && !IsOslRun(table[slot]) &&
+                                   table[slot].position == step_.position;
+    return is_own_background ? NextCurve::kOwnBackground : NextCurve::kOther;
+  }
+
+  bool WaitUntilIdle() {
+    const auto idle = [this] { return station_.status().state == reader::ReaderState::kIdle; };
+    if (WaitUntil(station_.link(), idle, watch_) == reader::WaitEnd::kReached) return true;
+    StopMeasurement(station_, osl_);
+    return false;
+  }
+
+  Station& station_;
+  const BatchRecord& step_;
+  const bool osl_;
+  const reader::Watch watch_;
+};
+
+/// A regenerative series is worthless with a run left out or made twice, so the file decides where it goes
+/// on.
+bool FindPlaceInProgram(Station& station) {
+  programs::BatchTable& table = station.table;
+  if (!station.mode.regenerative() || station.data.runs().empty()) return true;
+  const std::optional<int> slot =
+      ContinuationSlot(table.records(), table.program_run_index, station.data.runs());
+  if (slot) {
+    table.program_run_index = *slot;
+  } else {
+    StopRunWithMessage(station,
+                       fmt::format("The runs in {} are not those of this program.", station.data.name()));
+  }
+  return slot.has_value();
+}
+
+bool MayRunStep(Station& station) {
+  const BatchRecord& step = station.step;
+  if (const std::string problem = ProblemOf(step, station.parameters()); !problem.empty()) {
+    StopRunWithMessage(station, fmt::format("Program run {}: {}.", station.table.program_run_index, problem));
+  } else if (station.mode.regenerative() && NeedsExternalDose(step) &&
+             station.visited_positions[step.position]) {
+    station.stopped_for_external_dose = station.abort_run = true;
+  }
+  return !station.abort_run;
+}
+
+}  // namespace
+
+void MeasureRun(Station& station) {
+  station.panel.idle_panel_mode = false;
+  station.lamp_failure = station.osl_background.measured = station.auto_open_pending = false;
+  if (!FindPlaceInProgram(station)) return;
+  for (;;) {
+    if (!station.table.Holds(station.table.program_run_index)) station.abort_run = true;
+    if (station.abort_run || station.pause_requested) return;
+    if (TakeControlRecords(station, true) != NextStep::kRun) return;
+    // Only now, since a full file may be followed by a record that opens the next.
+    if (station.data.runs().full()) station.abort_run = true;
+    if (!MayRunStep(station) || !Step(station).Run()) return;
+  }
+}
+
+void ShowNextStep(Station& station) {
+  const auto program = station.table.records();
+  const auto rest = program.subspan(std::min<std::size_t>(station.table.program_run_index, program.size()));
+  if (const auto next = std::ranges::find_if(rest, records::IsRunRecord); next != rest.end()) {
+    HeadPlot(station, *next, std::nullopt);
+  } else {
+    DrawTakeDataFrame(station, station.data.current_curve().run_number);
+  }
+}
+
+}  // namespace ostrabel::acquisition
