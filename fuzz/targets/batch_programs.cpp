@@ -1,4 +1,6 @@
 // The two sources of a batch program: a script, and a .PRG file.
+#include <fmt/core.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -15,6 +17,8 @@ namespace {
 
 using records::BatchRecord;
 using Program = std::vector<BatchRecord>;
+
+constexpr std::size_t kSeedSteps = 8;
 
 const records::SystemParameters& StarterParameters() {
   static const records::SystemParameters parameters = test::StarterFile().Get(0).parameters;
@@ -57,8 +61,38 @@ void RunScript(std::string_view text) {
   CheckSaving(result.records);
 }
 
+/// What the starter lab's scripts do not use.
+std::string UnusualScript(std::string_view declaration, std::string_view option) {
+  return fmt::format(R"(METHOD TEMPLATE "x"
+GLOBAL
+A = ?
+B = 2*A
+LIST D = 1#9 B#13
+{}
+END GLOBAL
+METHOD
+BATCH_MODE
+{}
+LOOP DISKS #2
+NORM TL(5,160,10,450,0,0)
+BGD OSL(8,50,125,1,0,0)
+END LOOP
+LOOP D
+LOOP DISKS
+IRRAD(3,1,0,&D)
+BLEACH(0,0,0,A)
+MOSL(0,80,125,100)
+PREHEAT(5,200,10,0)
+END LOOP
+END LOOP
+END METHOD
+)",
+                     declaration, option);
+}
+
 Seeds ScriptSeeds() {
-  return {test::StarterText("PROGRAMS/SAA.TXT"), test::StarterText("PROGRAMS/SAR.TXT"),
+  return {UnusualScript("LIST E", "SORT_BY_DOSE"), UnusualScript("LIST POSITIONS = 1 2 25 61", "RANDOM_SORT"),
+test::StarterText("PROGRAMS/SAA.TXT"), test::StarterText("PROGRAMS/SAR.TXT"),
           test::StarterText("PROGRAMS/TLADD.TXT")};
 }
 
@@ -83,11 +117,11 @@ void RunProgramFile(std::string_view input) {
 }
 
 Seeds ProgramFileSeeds() {
-  constexpr std::size_t kSteps = 6;
   Seeds seeds;
   for (const std::string& script : ScriptSeeds()) {
-    const Program program = Compile(script, records::SystemType::kQX50).records;
-    seeds.push_back(TextOf(programs::EncodeProgramFile(std::span(program).first(kSteps))));
+    const Program program = Compile(script, records::SystemType::kQX80).records;
+    Check(program.size() >= kSeedSteps, "the seed scripts compile");
+    seeds.push_back(TextOf(programs::EncodeProgramFile(std::span(program).first(kSeedSteps))));
   }
   return seeds;
 }

@@ -1,13 +1,17 @@
-// TLINFO.DTA: every profile is loaded, put to work and saved again.
+// TLINFO.DTA: every profile is loaded and saved again, and the current one is shown and put to work.
 #include <cmath>
 #include <numeric>
 
+#include "files/parameters/parameter_editor.h"
+#include "files/parameters/pick_list_editor.h"
+#include "files/parameters/printer_setup.h"
 #include "fuzz/target.h"
 #include "graphics/printing/printer_page.h"
 #include "programs/automatic/auto_program.h"
 #include "programs/batch/program_file.h"
 #include "programs/script/compiler.h"
 #include "records/sources.h"
+#include "support/key_script.h"
 #include "support/starter_lab.h"
 
 namespace ostrabel::fuzz {
@@ -61,10 +65,37 @@ void MakePrograms(const records::SystemParameters& parameters) {
   }
 }
 
+/// The editors are where a damaged setting is put right, so they must come up whatever the file holds.
+void ShowEditors(const ParameterFile& file) {
+  test::TestPc pc;
+  pc.WriteFile(files::kInfoFile, file.bytes());
+  ui::Console console(pc.machine());
+  files::ParameterStore store = test::LoadedStore(pc);
+  records::CurveRecord record = NewCurveRecord(store.parameters(), kToday);
+  const files::ParameterContext context{console, store, record};
+
+  const auto visit = [&](void (*screen)(const files::ParameterContext&), std::string_view script) {
+    const std::vector<platform::Key> keys = test::ParseKeys(script);
+    auto next = keys.begin();
+    const auto person = [&](platform::Machine& machine, const platform::Pause& pause) {
+      if (!pause.wants_input) return;
+      if (next == keys.end()) throw platform::ProgramStop::Halt(0);
+      machine.keyboard().Push(*next++);
+    };
+    Check(pc.RunWith(person, [&] { screen(context); }) == 0, "an editor ends in no run-time error");
+  };
+  for (const char* keys : {"U", "B", "L", "M F T", "O *", "O A"}) visit(files::EditParameters, keys);
+  visit(files::SetupPrinters, "E 1");
+  files::DrawPickList(console, store.pick_lists().bleach_filters, true, true);
+  files::DrawPickList(console, store.pick_lists().external_beta, true, true);
+}
+
 void Run(std::string_view input) {
   const ParameterFile file({input.begin(), input.end()});
   Check(file.current_profile() < file.profile_count(), "the current profile is in the file");
   for (int number = 0; number < file.profile_count(); ++number) CheckSaving(file, number);
+
+  ShowEditors(file);
 
   Profile profile = file.Get(file.current_profile());
   CheckShine(profile.parameters);
