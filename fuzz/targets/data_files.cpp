@@ -9,6 +9,8 @@
 #include "files/data/data_file_set.h"
 #include "files/data/record_format.h"
 #include "fuzz/target.h"
+#include "processing/aliquots/aliquot_signals.h"
+#include "processing/growth/possible_analyses.h"
 #include "records/file_names.h"
 
 namespace ostrabel::fuzz {
@@ -65,6 +67,37 @@ void CheckTables(DataFileSet& data) {
   }
 }
 
+void CheckGrowthGroups(const DataFileSet& data) {
+  using processing::GrowthGrid;
+  const bool curves = data.kind() == files::DataKind::kCurves;
+  processing::DataBuffer buffer(data.runs().HasOsl() ? GrowthGrid::Channels() : GrowthGrid::Temperatures());
+  for (int run = 0; curves && run < data.runs().size(); ++run) {
+    buffer.Store(run, *data.ReadSubtracted(run), data.runs()[run].subtracted_length);
+  }
+  const processing::GrowthSource source{
+      curves ? files::AliquotMode::kMultiple : files::AliquotMode::kSingleAdditive, data.runs(),
+      data.aliquots(), buffer};
+  static_cast<void>(FindPossibleAnalyses(source));
+  const records::RunCategorySet wanted =
+      curves ? records::RunCategorySet{records::RunCategory::kNatural} : processing::kDosedDisks;
+  const processing::GrowthGroups groups = SelectGrowthData(source, {.range_high = 3}, wanted, {}, false);
+  for (const processing::GrowthMember& member : groups.group1.members) {
+    Check(AllFinite({member.dose, member.intensity}), "the points of a growth curve are finite");
+  }
+}
+
+void CheckSarPoints(const DataFileSet& data) {
+  processing::ComputationChannels channels;
+  SetComputationChannels(data, {}, channels);
+  for (int disk = 0; disk < data.aliquots().size(); ++disk) {
+    processing::AliquotSignals signals = *ReadAliquotSignals(data, disk, channels, false);
+    NormalizeSarPoints(signals);
+    for (const fitting::GrowthPoint& point : signals.points) {
+      Check(AllFinite({point.dose, point.signal, point.error}), "the points of a SAR curve are finite");
+    }
+  }
+}
+
 /// Only a last point out of range, in the first two bytes, may be put right.
 template <typename Record>
 void CheckCarriedBytes(std::string_view stored) {
@@ -83,6 +116,8 @@ void Analyse(std::string_view input) {
     return Check(!data.is_open() && pair.Both() == input, "files refused for analysis are left as they were");
   }
   CheckTables(data);
+  CheckGrowthGroups(data);
+  if (data.kind() == files::DataKind::kCurves) CheckSarPoints(data);
   for (int run = 0; run < data.runs().size(); ++run) {
     CheckCarriedBytes<Record>(before.substr(run * Record::kSize, Record::kSize));
   }
