@@ -89,6 +89,9 @@ struct SubtractedRecord {
 
   Curve values{};
 
+  /// The index at which the curve starts.
+  [[nodiscard]] static constexpr int FirstPoint(bool osl) { return (osl ? kFactorIndex : kFilterIndex) + 1; }
+
   [[nodiscard]] double factor() const { return values[kFactorIndex]; }
   [[nodiscard]] double shift() const { return values[kShiftIndex]; }
   /// What the curve has been divided by: the factor's magnitude, where 0 stands for 1.

@@ -6,6 +6,9 @@
 
 #include "analysis/growth/growth_analysis.h"
 #include "files/data/open_data_file.h"
+#include "processing/normalization/normalization_menu.h"
+#include "processing/selection/select_measurement_set.h"
+#include "processing/subtraction/subtract_curves.h"
 #include "ui/frames.h"
 #include "ui/menu.h"
 #include "ui/messages.h"
@@ -25,12 +28,17 @@ struct Item {
   void (*analysis)(Laboratory&) = nullptr;
 };
 
+void Normalize(Laboratory& lab) {
+  if (processing::SelectMeasurementSet(lab.console, lab.data, lab.mode))
+    processing::NormalizationMenu(lab.workspace);
+}
+
 constexpr Item kItems[] = {
     {'L', "Look"},
-    {'S', "Subtract"},
+    {'S', "Subtract", [](Laboratory& lab) { processing::SubtractCurves(lab.workspace); }},
     {'P', "Plateau"},
     {'C', "Check fade"},
-    {'N', "Normalize"},
+    {'N', "Normalize", Normalize},
     {'G', "Growthcurve",
      [](Laboratory& lab) { analysis::RunGrowthCurveAnalysis(lab.workspace, lab.graphics, lab.compute); }},
     {'I', "Integrals/Utilities"},
@@ -53,17 +61,10 @@ Offer OfferFor(const files::AnalysisMode& mode, const files::DataFileSet& data) 
   return {"Compute", mode.regenerative() ? "L$$$$GI$FE" : "LSPCNGI$FE"};
 }
 
-/// These menus have their own Exit, and no other way out.
-char Choose(ui::Console& console, const ui::Menu& menu) {
-  char key = ui::kBackOutKey;
-  while (key == ui::kBackOutKey) key = ui::RunMenu(console, menu);
-  return key;
-}
-
 std::optional<AliquotMode> AskAliquotKind(ui::Console& console) {
   console.ClearScreen();
   ui::DrawFrame(console, {12, 3, 33, 9}, "Compute");
-  const char key = Choose(
+  const char key = ui::ChooseItem(
       console,
       {15,
        6,
@@ -129,12 +130,12 @@ ui::Menu DrawComputeMenu(Laboratory& lab) {
 
 std::optional<AliquotMode> AskSingleAliquotMethod(ui::Console& console, std::string_view title) {
   ui::DrawFrame(console, {15, 5, 40, 9}, title);
-  const char key = Choose(console, {18,
-                                    8,
-                                    {{'A', "Additive single aliquot method"},
-                                     {'R', "Regenerative single aliquot method"},
-                                     {},
-                                     {kExitKey, "Exit"}}});
+  const char key = ui::ChooseItem(console, {18,
+                                            8,
+                                            {{'A', "Additive single aliquot method"},
+                                             {'R', "Regenerative single aliquot method"},
+                                             {},
+                                             {kExitKey, "Exit"}}});
   if (key == kExitKey) return std::nullopt;
   return key == 'A' ? AliquotMode::kSingleAdditive : AliquotMode::kSingleRegenerative;
 }
@@ -148,7 +149,7 @@ void ComputeMenu(Laboratory& lab) {
   lab.data.set_io_failed(false);
   EnsureOpenFile(lab);
   while (!lab.data.io_failed()) {
-    const Item& item = ItemOf(Choose(lab.console, DrawComputeMenu(lab)));
+    const Item& item = ItemOf(ui::ChooseItem(lab.console, DrawComputeMenu(lab)));
     if (item.key == kExitKey) break;
     if (item.key == kFileKey) OpenFile(lab);
     if (item.analysis && lab.data.is_open()) item.analysis(lab);

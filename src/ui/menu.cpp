@@ -57,4 +57,10 @@ char RunMenu(Console& console, const Menu& menu) {
   return MenuChoice(console, menu.col - 1, menu.row - 1, hotkeys, menu.space_key, menu.mouse_row);
 }
 
+char ChooseItem(Console& console, const Menu& menu) {
+  char key = kBackOutKey;
+  while (key == kBackOutKey) key = RunMenu(console, menu);
+  return key;
+}
+
 }  // namespace ostrabel::ui

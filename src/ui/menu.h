@@ -39,4 +39,7 @@ void DrawMenu(Console& console, const Menu& menu);
 /// Writes the items and waits for the choice, with the mouse in the column of the hotkey letters.
 char RunMenu(Console& console, const Menu& menu);
 
+/// The same for a menu that cannot be backed out of: it returns the key of an item.
+char ChooseItem(Console& console, const Menu& menu);
+
 }  // namespace ostrabel::ui

@@ -1,0 +1,105 @@
+// The menu that takes a steady count rate off shine-down curves.
+#include <fmt/core.h>
+
+#include <algorithm>
+
+#include "processing/subtraction/net_curves.h"
+#include "processing/subtraction/shine_screen.h"
+#include "processing/subtraction/subtract_curves.h"
+#include "records/numbers.h"
+#include "ui/messages.h"
+
+namespace ostrabel::processing {
+namespace {
+
+using records::CurveRecord;
+using records::FormatFixed;
+
+ShineScreen ScreenOf(const files::DataFileSet& data, const CurveRecord& shown) {
+  return {
+      .menu_title = " OSL BG SUBTRACTION ",
+      .stored_item = "Re-subtract from BG info",
+      .measured_item = "Shinedown endpt integration (single/global)",
+      .parms_title = "OSL PARMS FOR " + data.name(),
+      .count_line = fmt::format("{:3} curves in file", data.runs().size()),
+      .background_line = "current BG = " + FormatFixed(shown.time_bases.background_rate(), 6, 1) + "cts/sec",
+      .time_bases = shown.time_bases,
+      .light_source = shown.run_kind() % 10,
+      .power = shown.ramp_rate};
+}
+
+std::optional<records::ChannelRange> EnterEndChannels(ui::Console& console, int last_channel) {
+  console.WriteAt("End: Integrate channels     to", 8, 3);
+  const auto ask = [&](int col, int lowest) {
+    return AskNumber(console, {col, 8, 4, 1},
+                     [&](int channel) { return channel >= lowest && channel <= last_channel; });
+  };
+  const std::optional<int> first = ask(27, 1);
+  const std::optional<int> last = first ? ask(34, *first) : std::nullopt;
+  return last ? std::optional(records::ChannelRange{*first, *last}) : std::nullopt;
+}
+
+/// Nothing when the operator abandons the dialog.
+ShineRate AskRate(ui::Console& console, char key, int last_channel) {
+  if (key == 'R') return [](const CurveRecord& shine) { return shine.time_bases.background_rate(); };
+  if (key == 'M') {
+    if (const auto rate = EnterManualBg(console)) return [rate](const CurveRecord&) { return rate; };
+  } else if (const auto channels = EnterEndChannels(console, last_channel)) {
+    return [channels](const CurveRecord& shine) { return EndPointBackground(shine, *channels); };
+  }
+  return {};
+}
+
+void ShowRates(ui::Console& console, const std::vector<SubtractedRun>& runs) {
+  constexpr int kInRow = 10;
+  constexpr int kRows = 9;
+  for (int count = 0; count < std::min<int>(runs.size(), kInRow * kRows); ++count)
+    console.WriteAt(FormatFixed(runs[count].background, 8, 1), 17 + count / kInRow, 1 + 8 * (count % kInRow));
+}
+
+void PrintOslBackgrounds(ui::Console& console, const std::string& file_name,
+                         const std::vector<SubtractedRun>& runs) {
+  ui::PrinterChannel& printer = console.printer();
+  if (!printer.PrinterReady()) return ui::ShowNoPrinter(console);
+  printer.PrintLine("End shine BGs for " + file_name);
+  printer.PrintLine("Run#   cts/sec");
+  for (const auto& [run, rate] : runs)
+    printer.PrintLine(fmt::format("{:4}{}", run, FormatFixed(rate, 10, 1)));
+  printer.Print("\f");
+  ui::CheckPrinted(console);
+}
+
+}  // namespace
+
+void OslSubtractMenu(const files::Workspace& workspace) {
+  ui::Console& console = workspace.console;
+  files::DataFileSet& data = workspace.data;
+  const auto first_shine = std::ranges::find_if(data.runs(), &records::RunEntry::is_osl);
+  if (first_shine == data.runs().end())
+    return ui::ShowNotice(console, "Nothing to subtract", "This file holds no OSL curve.");
+
+  // The parameters shown are those of the first shine, and then of the one last subtracted.
+  for (int shown_run = static_cast<int>(first_shine - data.runs().begin());;) {
+    const auto shown = data.ReadCurve(shown_run);
+    if (!shown) return ShowReadError(console, shown.code());
+    const char key = ChooseShineSubtraction(console, ScreenOf(data, *shown), workspace.parameters);
+    if (key == 'E') return;
+    const ShineRate rate_of = AskRate(console, key, shown->last_point);
+    if (!rate_of) continue;
+    const std::optional<PassScope> scope =
+        key == 'R' ? PassScope{}
+                   : AskPassScope(console, "run", [&](int run) { return data.runs().Holds(run); });
+    if (!scope) continue;
+
+    const PassResult result = SubtractOslRuns(data, scope->single, rate_of);
+    ShowRates(console, result.done);
+    if (!ShowPass(console, result, "run")) return;
+    if (!result.done.empty()) shown_run = result.done.back().run;
+    if (key == 'S') {
+      console.WriteAt("End shine BGs completed. Print BGs? y/n", 15, 2);
+      if (ui::WaitYesNo(console)) PrintOslBackgrounds(console, data.name(), result.done);
+    }
+  }
+}
+
+}  // namespace ostrabel::processing

@@ -1,0 +1,55 @@
+// Subtraction passes over an open data file, apart from any screen. None writes the measured data, and each
+// leaves the runs of the other kinds alone.
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "files/data/data_file_set.h"
+#include "processing/file_errors.h"
+#include "records/system_parameters.h"
+
+namespace ostrabel::processing {
+
+struct SubtractedRun {
+  int run = 0;
+  /// What came off: of a glow nothing but its background's own shift is told here, in degrees C; of a shine
+  /// the rate; of a short shine the counts.
+  double background = 0;
+};
+
+struct PassResult {
+  std::vector<SubtractedRun> done;
+  int skipped = 0;  ///< Runs or disks for which there was no background rate.
+  /// It ended the pass. The records written before it stay, and the others are as they were.
+  std::optional<PassFailure> failure;
+};
+
+struct GlowPair {
+  int glow = 0;
+  int background = 0;
+  double shift = 0;  ///< Degrees C.
+};
+
+/// With the profile's filter and dead-time correction.
+[[nodiscard]] PassResult SubtractAllRuns(files::DataFileSet& data, std::span<const GlowPair> pairs,
+                                         const records::SystemParameters& parameters);
+
+/// The background of a shine in counts per second; nothing skips it.
+using ShineRate = std::function<std::optional<double>(const records::CurveRecord&)>;
+
+/// All OSL measurements, or the one run if it is such. They end up selected.
+[[nodiscard]] PassResult SubtractOslRuns(files::DataFileSet& data, std::optional<int> single_run,
+                                         const ShineRate& rate_of);
+
+/// The same for a disk of the additive method.
+using DiskRate = std::function<std::optional<double>(const files::AliquotGroup&)>;
+
+/// Takes the background of `shine_time` seconds off every measurement of all disks, or of the one. The
+/// aliquot table follows.
+[[nodiscard]] PassResult SaaSubtractPass(files::DataFileSet& data, std::optional<int> single_disk,
+                                         double shine_time, const DiskRate& rate_of);
+
+}  // namespace ostrabel::processing

@@ -1,0 +1,143 @@
+#include "processing/subtraction/subtract_curves.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+
+#include "support/data_files.h"
+#include "support/test_workspace.h"
+
+namespace ostrabel::processing {
+namespace {
+
+using namespace test;
+
+CurveRun Flat(int disk, double counts) {
+  return Glow(disk).Points([counts](int) { return counts; });
+}
+
+class Subtraction : public testing::Test {
+ protected:
+  TestPc& Start(const std::vector<CurveRun>& runs) {
+    WriteDataFile(pc, "A.DAT", runs);
+    lab.Open("A.DAT");
+    return Start();
+  }
+  TestPc& Start() {
+    return pc.Start([this] { SubtractCurves(lab.workspace); });
+  }
+  records::Curve Net(int record) { return StoredSubtracted(pc, "A.SUB").at(record).values; }
+
+  TestWorkspace lab;
+  TestPc& pc = lab.pc;
+};
+
+TEST_F(Subtraction, AGlowTakesTheNextBackgroundOfItsDiskElseTheOneBeforeElseTheOperators) {
+  Start({Flat(1, 1).Background(), Flat(1, 100), Flat(1, 2).Background(), Flat(1, 100), Flat(2, 100),
+         Shine(2, {0, 4, 0, 0}).Background(), Shine(3, {0, 4, 0, 0}).Subtracted({-1, 9, 8, 7}),
+         Flat(4, 100)});
+  pc.Press("S").Await("No BG for disk  2. Use what run?");
+  EXPECT_TRUE(pc.ShowsAt(19, 22, "   2   1"));
+  pc.Type("1\r5\r0\r")
+      .Answer("Use this for all BG-less TL runs?", "Y")
+      .Answer("Re-do subtraction", "E")
+      .Finish();
+
+  EXPECT_THAT((std::array{Net(0)[50], Net(1)[50], Net(2)[50], Net(4)[50]}),
+              testing::ElementsAre(98, 98, 99, 99));
+  EXPECT_EQ(Net(3), (records::Curve{-1, 9, 8, 7}));
+}
+
+TEST_F(Subtraction, AppliesDeadTimeFilterFactorAndTheBackgroundsOwnShift) {
+  lab.parameters.dead_time_correction = true;
+  Start({Glow(1).Points([](int i) { return i == 50 ? 50000 : 0; }).Subtracted({-2.5}),
+         Glow(1).Background().Points([](int i) { return i == 20 ? 30 : 0; }).With([](auto& r) {
+           r.set_shift(-10);
+         })});
+  pc.Press("F 1").Answer("Filter:  3 pt. boxcar", "F Space S E").Finish();
+
+  const records::Curve net = Net(0);
+  EXPECT_THAT(std::span(net).first(3), testing::ElementsAre(2.5, 0, 1));
+  EXPECT_NEAR(net[51], 50251.256 / 3 / 2.5, 1e-3);
+  EXPECT_NEAR(net[17], -4, 1e-3);
+  EXPECT_EQ(lab.data.runs()[0].subtracted_length, 97);
+}
+
+TEST_F(Subtraction, AutoShiftAlignsGlowsByTheIncandescenceOfTheirBackgrounds) {
+  const auto rising_from = [](int disk, int point) {
+    return Glow(disk).Background().Points([point](int i) { return 50 + 1000 * std::max(i - point, 0); });
+  };
+  Start(
+      {Flat(1, 9), rising_from(1, 80), Flat(2, 9), Flat(2, 50).Background(), Flat(3, 9), rising_from(3, 82)});
+  pc.Press("A").Answer(" 2 BG's  Average Temp= 445.0", "Space");
+  EXPECT_TRUE(pc.ShowsAt(4, 1, " 1  1  5.0   3  2  0.0   5  3 -5.0"));
+  pc.Press("Space S E").Finish();
+  EXPECT_THAT((std::array{Net(0)[1], Net(1)[1], Net(2)[1]}), testing::ElementsAre(5, 0, -5));
+}
+
+TEST_F(Subtraction, AFileWithoutTheRunsThatItNeedsGetsAMessage) {
+  Start({Flat(1, 9)})
+      .Press("S")
+      .Answer("no TL background run", "Space A")
+      .Answer("not advised", "Space E")
+      .Finish();
+  EXPECT_FALSE(lab.data.subtracted_data_present());
+  Start({Flat(1, 9).Background()}).Press("M").Answer("no glow curve", "Space E").Finish();
+}
+
+TEST_F(Subtraction, AReadErrorIsShownEndsTheMenuAndLeavesACompanionThatOpens) {
+  Start({Flat(1, 9), Flat(1, 2).Background(), Flat(2, 9), Flat(2, 2).Background()});
+  std::filesystem::resize_file(pc.HostPath("A.DAT"), 3 * records::CurveRecord::kSize);
+  pc.Press("S").Await(" READ ERR#100  hit key or Click");
+  EXPECT_FALSE(pc.Shows("completed"));
+  pc.Press("Space").Finish();
+  EXPECT_TRUE(lab.data.io_failed());
+  lab.Open("A.DAT");
+  EXPECT_EQ(lab.data.runs()[0].peak_height, 7);
+}
+
+TEST_F(Subtraction, TheEndOfEachShineGivesItsOwnRateAndAShineWithoutThoseChannelsIsSkipped) {
+  lab.mode.osl_data = true;
+  Start({Shine(1, {0, 1, 2, 0}).Channels({103, 40, 20}), Shine(2, {0, 0, 1, 2}).Channels({105, 50, 50}),
+         Shine(3, {0, 1, 0, 0}).Channels({7}), Flat(4, 9)});
+  pc.Press("S")
+      .Type("4\r2\r1\r3\rY")
+      .Answer("1 run(s) skipped", "Space")
+      .Answer("Print BGs?", "Y E")
+      .Finish();
+
+  EXPECT_EQ(Net(0), (records::Curve{1, 100, 10, -10}));
+  EXPECT_EQ(Net(1), (records::Curve{1, 100}));
+  EXPECT_EQ(Net(3), records::Curve{});
+  EXPECT_EQ(lab.data.runs()[1].subtracted_length, 3);
+  EXPECT_THAT(pc.printed_text(), testing::HasSubstr("   0      30.0\r\n   1       5.0\r\n"));
+}
+
+TEST_F(Subtraction, ShortShinesLoseTheDeviceTheTypedOrTheirDisksMeasuredBackground) {
+  lab.mode.aliquots = files::AliquotMode::kSingleAdditive;
+  const auto device = [](records::AliquotRecord& r) {
+    r.time_bases = {.points = {0, 0, 2, 0}, .background_tenths = 200};
+    r.power = 255;
+  };
+  WriteAliquotFile(pc, "A.SAD",
+                   {ShortShine(5, 1000).With(device), ShortShine(5, 30).Background(), ShortShine(3, 500),
+                    ShortShine(3, 400), ShortShine(3, 7).Background()});
+  lab.Open("A.SAD");
+  ASSERT_FALSE(Failed(lab.data.RebuildAliquotTable()));
+  const auto signals = [&] {
+    std::vector<double> values;
+    for (const auto& record : StoredAliquotSubs(pc, "A.SAB")) values.push_back(record.signal());
+    return values;
+  };
+
+  Start().Answer("excitation power: 100.0%", "R");
+  EXPECT_THAT(signals(), testing::ElementsAre(960, 460, 360));
+  pc.Type("M50\rYN4\r3\r");
+  EXPECT_THAT(signals(), testing::ElementsAre(960, 400, 300));
+  pc.Press("S E").Finish();
+  EXPECT_THAT(signals(), testing::ElementsAre(940, 486, 386));
+  EXPECT_EQ(lab.data.aliquots()[1].group.largest_signal, 486);
+}
+
+}  // namespace
+}  // namespace ostrabel::processing
