@@ -90,7 +90,7 @@ struct Station : TakeDataContext {
   int cycles_start_slot = 0;
 
   // The operator's choices.
-  PrintMode print_mode = PrintMode::kNone;
+  PrintMode print_mode = PrintMode::kShortForm;
   bool short_form_printing = false;  ///< On the modular system, which leaves the integrals out.
   bool single_grain_mode = false;
   bool use_last_channel = false;  ///< Each shine's background is taken from its own last channel.

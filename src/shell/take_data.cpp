@@ -5,6 +5,7 @@
 
 #include "acquisition/additive/take_data.h"
 #include "acquisition/automated/take_data.h"
+#include "acquisition/manual/manual_modes.h"
 #include "files/data/open_data_file.h"
 #include "records/file_names.h"
 #include "shell/compute_menu.h"
@@ -40,14 +41,17 @@ void Refuse(ui::Console& console, std::string_view title, std::string_view reaso
 
 void TakeTlData(Laboratory& lab) {
   lab.mode.aliquots = AliquotMode::kMultiple;
-  if (HasCarousel(lab.parameters().system_type)) {
-    WithBreaksToCompute(lab, [&] { return TakeData(lab.station, false); });
-  }
+  const SystemType type = lab.parameters().system_type;
+  if (type == SystemType::kModular) WithBreaksToCompute(lab, [&] { return ModTakeData(lab.station); });
+  if (type == SystemType::kQX40)
+    WithBreaksToCompute(lab, [&] { return TakeQX40TL(lab.station, lab.calibration); });
+  if (HasCarousel(type)) WithBreaksToCompute(lab, [&] { return TakeData(lab.station, false); });
 }
 
 void TakeOslData(Laboratory& lab) {
   lab.mode.aliquots = AliquotMode::kMultiple;
   const SystemType type = lab.parameters().system_type;
+  if (type == SystemType::kModular) WithBreaksToCompute(lab, [&] { return ModulOSLTake(lab.station); });
   if (type == SystemType::kQX40) Refuse(lab.console, "MESSAGE", "OSL for QX40 not yet implemented!");
   if (HasCarousel(type)) WithBreaksToCompute(lab, [&] { return TakeData(lab.station, true); });
 }

@@ -87,22 +87,23 @@ Point LiveMarkerPlace(const Station& station) {
           layout.plot_bottom() - records::Round(std::min(share, 1.0) * layout.plot_height)};
 }
 
-void MoveLiveMarker(Station& station, const PanelChanges& changes) {
+void ToggleLiveMarker(Station& station) {
+  if (!station.plot.live_marker) return;
   Plot& plot = station.graphics.plot();
-  std::optional<Point>& marker = station.plot.live_marker;
-  const auto toggle = [&] {
-    if (!marker) return;
-    graphics::PlotPoint(plot.ClippedToPlot(), graphics::Symbol::kFilledTriangleDown, *marker,
-                        plot.colours().data, graphics::WriteMode::kXor);
-  };
+  graphics::PlotPoint(plot.ClippedToPlot(), graphics::Symbol::kFilledTriangleDown, *station.plot.live_marker,
+                      plot.colours().data, graphics::WriteMode::kXor);
+}
+
+void MoveLiveMarker(Station& station, const PanelChanges& changes) {
   const reader::ReaderState state = station.panel.shown().state;
   const bool recording = reader::IsRamping(state) || state == reader::ReaderState::kOslShine;
   const bool moved = changes.counts || changes.temperature || changes.temperature_error || changes.vacuum ||
                      changes.high_voltage;
   if (!recording && !moved) return;
-  toggle();
-  marker = recording ? std::nullopt : std::optional(LiveMarkerPlace(station));
-  toggle();
+  RemoveLiveMarker(station);
+  if (recording) return;
+  station.plot.live_marker = LiveMarkerPlace(station);
+  ToggleLiveMarker(station);
 }
 
 }  // namespace
@@ -129,6 +130,11 @@ void ShowReaderStatusPanel(Station& station) {
       graphics::XorHighlightRow(plot, ReaderCommandsBar(station), CommandRowOf(indicator));
     }
   }
+}
+
+void RemoveLiveMarker(Station& station) {
+  ToggleLiveMarker(station);
+  station.plot.live_marker.reset();
 }
 
 void DrawStatusPanelLabels(Station& station, std::string_view title) {

@@ -10,6 +10,9 @@ namespace ostrabel::acquisition {
 /// else on the graphics screen. Over any other text screen it draws nothing.
 void ShowReaderStatusPanel(Station& station);
 
+/// Takes the count-rate marker off the plot until the panel next moves it.
+void RemoveLiveMarker(Station& station);
+
 /// The empty graphic panel, under a title such as "MORVANEL QX50". It asks for a full redraw.
 void DrawStatusPanelLabels(Station& station, std::string_view title);
 

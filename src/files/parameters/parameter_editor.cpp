@@ -102,7 +102,11 @@ std::vector<Field> MainFields(const ParameterContext& context) {
        Asking(console, "Rampmode= A:Repeat,B:Single,C:Ext ?=",
               [&] { p.ramp_mode = records::RampMode{TypedChoice(console, "ABC")}; })},
       {'R', fmt::format("Ramprate: {:3} C/sec", p.ramp_rate),
-       AskingWithin(console, "Ramp rate(C/sec) ?=", p.ramp_rate, 1, kFastestRamp)},
+       [&, ask = AskingWithin(console, "Ramp rate(C/sec) ?=", p.ramp_rate, 1, kFastestRamp)] {
+         ask();
+         // The modes that are run by hand heat at the record's rate.
+         context.current_record.ramp_rate = p.ramp_rate;
+       }},
       {'S', fmt::format("Scale: {:10.4f}", p.display_scale),
        Asking(console, "Display scale default ?= ",
               [&] { p.display_scale = TypedReal(console).value_or(p.display_scale); })},
