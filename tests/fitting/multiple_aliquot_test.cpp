@@ -135,6 +135,16 @@ TEST(Regenerative, AnExponentialThatFindsNoMinimumGivesNoDose) {
   EXPECT_TRUE(IsFatal(result.status) || (result.ed > 3 && result.ed < 7)) << testing::PrintToString(result);
 }
 
+TEST(Additive, AnExponentialThatSwampsTheLineGivesNoDose) {
+  // Straight growth from 10 Gy. The rate runs far below 0, where rounding offers a dose of over 1000.
+  for (const Numbers& signals : {Numbers{601, 1174, 1783, 2407, 3027, 3610, 4195, 4822},
+                                 Numbers{604, 1193, 1842, 2407, 2950, 3613, 4246, 4758}}) {
+    const FitResult result = Solve(kAdditive, kLinearPlusSaturatingExp, {ErrorModel::kFixedError, 0.01},
+                                   {{0, 10, 20, 30, 40, 50, 60, 70}, signals});
+    EXPECT_TRUE(IsFatal(result.status) || std::abs(result.ed - 10) < 1) << testing::PrintToString(result);
+  }
+}
+
 TEST(FindDose, TakesTheRisingRootNearestToZeroDose) {
   const GrowthFunction cubic{kCubic, {30, 11, -8, -1}};                  // Rises through one root only.
   const GrowthFunction three_positive_roots{kCubic, {40, -38, 11, -1}};  // At 2, 4 and 5; it rises at 4.

@@ -118,6 +118,7 @@ class RateSearch {
       sum += residuals[i] * points_[i].weight * points_[i].dose * decay[i];
     const double slope = 2 * linear[amplitude_index()] * sum;
 
+    term_dropped_ = std::count(svd.singular_values.begin(), svd.singular_values.begin() + svd.size, 0.0) > 0;
     if (!svd.converged) trouble_ = FitStatus::kMinimumWarning;
     if (!(std::abs(slope) <= kLargestValue)) trouble_ = FitStatus::kOverflowWarning;
     return {rate, slope};
@@ -158,16 +159,19 @@ class RateSearch {
     ChiSquareSlope(*rate);
     if (trouble_ == FitStatus::kMinimumWarning) return FitStatus::kSvdWarning;
 
-    // At rate 0 the exponential is one more constant, and the slope changes sign by rounding alone.
+    // The slope also changes sign by rounding alone: at rate 0, where the exponential is one more constant,
+    // and far below it, where it dwarfs the other terms until the decomposition drops them.
     const auto [lowest, highest] = std::ranges::minmax(points_, {}, &GrowthPoint::dose);
     const bool straight = std::abs(*rate) * (highest.dose - lowest.dose) < kLeastCurving;
-    return straight && chi_square_ > first_chi_square ? FitStatus::kMinimumWarning : trouble_;
+    const bool spurious = (straight || term_dropped_) && chi_square_ > first_chi_square;
+    return spurious ? FitStatus::kMinimumWarning : trouble_;
   }
 
   Points points_;
   GrowthFunction& function_;
   DesignMatrix basis_;
   double chi_square_ = 0;
+  bool term_dropped_ = false;
   FitStatus trouble_ = FitStatus::kOk;
 };
 
