@@ -55,6 +55,10 @@ TEST_F(ScriptDialogs, ASarScriptSetsTheWindowsAndPutsTheIrradiatorInPlace) {
   Compile(ScriptWith(OnDisks(2, "OSL(8,80,60,2,8,10)"), "", "SINGLE_ALIQUOT")).Finish();
   EXPECT_TRUE(parameters.irradiator_in_place);
   EXPECT_EQ(parameters.sar_background_window, (records::TimeWindow{10, 20}));
+
+  const records::OslTimeBasePlan plan = records::PlanOslTimeBases({{0, 2}, {10, 20}, 20});
+  EXPECT_EQ(parameters.sar_block.channels.background.first, plan.channels.background.first);
+  EXPECT_EQ(parameters.sar_block.time_bases.points, table[table.last_slot()].time_bases.points);
 }
 
 TEST_F(ScriptDialogs, NeverWritesTheListingOverTheScript) {

@@ -103,6 +103,8 @@ std::optional<CompiledScript> CompileScriptFile(const ProgramContext& context, s
     parameters.sar_luminescence_window = windows->luminescence;
     parameters.sar_background_window = windows->background;
     parameters.sar_shine_time = windows->shine_time;
+    // Grains are judged, and signals printed, by the channels of these windows.
+    records::PlanSarTimeBases(parameters);
   }
   if (compilation.method == DetectedMethod::kSar) parameters.irradiator_in_place = true;
   return CompiledScript{compilation.options, compilation.method};
