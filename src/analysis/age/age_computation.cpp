@@ -60,7 +60,7 @@ class AgeScreen {
       Draw();
       const char command = EditField(layout_.left.slots[slot]);
       if (command == kNewSample || command == kExit) return command;
-      if (command == 'P') Print();
+      if (command == 'P') PrintAgeReport();
       if (command == '?') ShowHelp();
       // The answer may have brought other lines on to the page.
       Arrange();
@@ -149,7 +149,7 @@ class AgeScreen {
     console_.GetKey();
   }
 
-  void Print() {
+  void PrintAgeReport() {
     if (!console_.printer().PrinterReady()) return;
     console_.printer().Print(AgeReport(form_, file_));
     ui::CheckPrinted(console_);

@@ -2,9 +2,12 @@
 
 #include <cmath>
 
+#include "fitting/numerics/special_functions.h"
+
 namespace ostrabel::analysis {
 namespace {
 
+using fitting::Square;
 using records::AgeConstants;
 
 /// Where U and Th were not counted apart, one count in 4.16 is taken to come from the U series.
@@ -13,8 +16,6 @@ constexpr double kMilliradPerRad = 1000;
 /// The square of the 5 % allowed for a measurement or calibration that states no error of its own.
 constexpr double kFivePercent = 25;
 constexpr double kThURatioVariance = 30;
-
-constexpr double Square(double x) { return x * x; }
 
 /// The squared percentage of an error in a value. No error is none at all, even in a value of 0.
 double Variance(double error, double value) { return error == 0 ? 0 : Square(100 * error / value); }

@@ -158,7 +158,8 @@ void ChangeProgramParameters(EditorState& editor, int slot, ParametersOf scope) 
   for (;;) {
     DrawEditor(editor, slot);
     const char key = ChooseParameter(editor);
-    ui::ClearRect(editor.console, kQuestionArea);
+    // The light sources have a box of their own.
+    if (key != 'O') ui::ClearRect(editor.console, kQuestionArea);
     switch (key) {
       case 'F':
         if (scope != ParametersOf::kEndOfProgram) break;

@@ -19,7 +19,8 @@ namespace {
 
 constexpr std::string_view kProgramExtension = ".PRG";
 
-std::string NameObjection(const std::string& name) {
+/// The objection to a name; empty when there is none.
+std::string CheckProgramName(const std::string& name) {
   if (!records::CheckNameCharacters(name)) return "Illegal character in name";
   return IsLegalBaseName(records::GetNamePart(name)) ? "" : "name too long, try again!";
 }
@@ -66,7 +67,7 @@ std::optional<std::string> PickFileOfKind(ui::Console& console, std::string_view
   console.ClearScreen();
   const auto path = ui::PickFile(console, {.directory = std::string(directory),
                                            .mask = fmt::format("*{}", extension),
-                                           .objection = NameObjection});
+                                           .objection = CheckProgramName});
   return path ? std::optional(records::WithExtension(*path, extension)) : std::nullopt;
 }
 

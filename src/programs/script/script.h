@@ -14,7 +14,6 @@ enum class SortMode { kNoSort, kByDose, kRandom };
 
 struct ScriptOptions {
   std::string name;          ///< The quoted text of the header line.
-  bool definition = false;   ///< The header line says DEFINITION.
   bool is_template = false;  ///< The header line says TEMPLATE.
   bool single_aliquot = false;
   bool disk_mode = true;  ///< A disk gets all its runs before the next disk starts.

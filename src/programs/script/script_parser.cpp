@@ -94,7 +94,6 @@ class Parser {
     while (!text_.ended()) {
       const std::string_view line = text_.NextLine();
       if (FirstToken(line) != "METHOD") continue;
-      script_.options.definition = line.find("DEFINITION") != kNotFound;
       script_.options.is_template = line.find("TEMPLATE") != kNotFound;
       script_.options.name = QuotedText(line);
       return;
