@@ -38,10 +38,14 @@ void ShowGraphStatus(Plot& plot, std::string_view status) {
   plot.FullViewport().Text(at, status, plot.colours().text);
 }
 
-void ShowGraphComment(Plot& plot, std::string_view comment) {
+void ShowBottomLine(Plot& plot, std::string_view text) {
   plot.ClearBottomLine();
-  plot.FullViewport().Text({plot.layout().plot_left, plot.layout().bottom_line_y()},
-                           "Comment: " + std::string(comment), plot.colours().text);
+  plot.FullViewport().Text({plot.layout().plot_left, plot.layout().bottom_line_y()}, text,
+                           plot.colours().text);
+}
+
+void ShowGraphComment(Plot& plot, std::string_view comment) {
+  ShowBottomLine(plot, "Comment: " + std::string(comment));
 }
 
 void ShowPanelNumber(Plot& plot, int x, int line, std::int64_t value, int width) {

@@ -20,6 +20,9 @@ void GraphText(const Canvas& canvas, Point at, std::string_view text, Colour col
 /// On the third line of the left panel.
 void ShowGraphStatus(Plot& plot, std::string_view status);
 
+/// On the line under the plot, in place of what stood there.
+void ShowBottomLine(Plot& plot, std::string_view text);
+
 /// "Comment: " and the text, on the bottom line.
 void ShowGraphComment(Plot& plot, std::string_view comment);
 

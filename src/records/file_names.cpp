@@ -70,12 +70,14 @@ std::string CounterFileName(std::string_view path, int counter) {
 }
 
 std::string CompanionFileName(std::string_view path, bool quadruple_detector) {
-  const std::string extension = UpperStr(GetExtPart(path));
+  // The name of a merged file may hold more than one point.
+  const std::string base(path.substr(0, path.rfind('.')));
+  const std::string extension = UpperStr(path.substr(base.size()));
   for (const auto& [data, companion] : kFilePairs) {
-    if (extension == data.first) return WithExtension(path, companion.first);
+    if (extension == data.first) return base + std::string(companion.first);
     if (quadruple_detector && extension.size() == 4 && extension.starts_with(data.stem) &&
         Contains(kCounterDigits, extension.back())) {
-      return WithExtension(path, companion.stem) + extension.back();
+      return base + std::string(companion.stem) + extension.back();
     }
   }
   return {};

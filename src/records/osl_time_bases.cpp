@@ -80,6 +80,12 @@ std::array<ChannelRange, kTimeBaseCount> TimeBaseChannelRanges(const OslTimeBase
   return ranges;
 }
 
+double SumOfChannels(const Curve& curve, ChannelRange range) {
+  double sum = 0;
+  for (int i = std::max(range.first, 0); i <= std::min(range.last, kLastPoint); ++i) sum += curve[i];
+  return sum;
+}
+
 Curve BuildOslBackgroundCurve(const OslTimeBaseGroup& group, double rate) {
   const auto ranges = TimeBaseChannelRanges(group);
   Curve curve{};

@@ -34,6 +34,9 @@ struct ChannelRange {
   bool operator==(const ChannelRange&) const = default;
 };
 
+/// Over as much of the range as lies on the curve.
+[[nodiscard]] double SumOfChannels(const Curve& curve, ChannelRange range);
+
 struct OslTimeBaseGroup {
   static constexpr int kSize = 8;
 

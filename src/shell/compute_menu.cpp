@@ -6,7 +6,10 @@
 
 #include "analysis/growth/growth_analysis.h"
 #include "files/data/open_data_file.h"
+#include "processing/look/look_at_curves.h"
 #include "processing/normalization/normalization_menu.h"
+#include "processing/print_data_menu.h"
+#include "processing/ratio_tests/plateau_and_fade.h"
 #include "processing/selection/select_measurement_set.h"
 #include "processing/subtraction/subtract_curves.h"
 #include "ui/frames.h"
@@ -21,6 +24,28 @@ using files::AliquotMode;
 constexpr char kFileKey = 'F';
 constexpr char kExitKey = 'E';
 
+void Look(Laboratory& lab) { processing::LookAtCurves(lab.workspace, lab.graphics); }
+
+void Subtract(Laboratory& lab) { processing::SubtractCurves(lab.workspace); }
+
+void Plateau(Laboratory& lab) {
+  processing::RunPlateauOrFadeTest(lab.workspace, lab.graphics, processing::RatioTest::kPlateau);
+}
+
+void CheckFade(Laboratory& lab) {
+  if (processing::SelectMeasurementSet(lab.console, lab.data, lab.mode))
+    processing::RunPlateauOrFadeTest(lab.workspace, lab.graphics, processing::RatioTest::kFade);
+}
+
+void Normalize(Laboratory& lab) {
+  if (processing::SelectMeasurementSet(lab.console, lab.data, lab.mode))
+    processing::NormalizationMenu(lab.workspace);
+}
+
+void Utilities(Laboratory& lab) {
+  processing::PrintDataMenu(lab.workspace, lab.compute.channels, lab.calibration);
+}
+
 struct Item {
   char key = ui::kNoKey;
   const char* text = "";
@@ -28,20 +53,15 @@ struct Item {
   void (*analysis)(Laboratory&) = nullptr;
 };
 
-void Normalize(Laboratory& lab) {
-  if (processing::SelectMeasurementSet(lab.console, lab.data, lab.mode))
-    processing::NormalizationMenu(lab.workspace);
-}
-
 constexpr Item kItems[] = {
-    {'L', "Look"},
-    {'S', "Subtract", [](Laboratory& lab) { processing::SubtractCurves(lab.workspace); }},
-    {'P', "Plateau"},
-    {'C', "Check fade"},
+    {'L', "Look", Look},
+    {'S', "Subtract", Subtract},
+    {'P', "Plateau", Plateau},
+    {'C', "Check fade", CheckFade},
     {'N', "Normalize", Normalize},
     {'G', "Growthcurve",
      [](Laboratory& lab) { analysis::RunGrowthCurveAnalysis(lab.workspace, lab.graphics, lab.compute); }},
-    {'I', "Integrals/Utilities"},
+    {'I', "Integrals/Utilities", Utilities},
     {kFileKey, "File..open new"},
     {kExitKey, "Exit"},
     {},

@@ -13,6 +13,7 @@
 #include "records/file_names.h"
 #include "records/system_type.h"
 #include "shell/compute_menu.h"
+#include "shell/merge/merge_and_edit.h"
 #include "shell/take_data.h"
 #include "ui/file_picker.h"
 #include "ui/frames.h"
@@ -50,6 +51,8 @@ void Compute(Laboratory& lab) {
   files::TLCloseFile(lab.workspace);
 }
 
+void MergeAndEditFiles(Laboratory& lab) { MergeAndEdit(lab.workspace, lab.store); }
+
 struct Item {
   char key = ui::kNoKey;
   const char* text = "";
@@ -69,7 +72,7 @@ constexpr Item kItems[] = {
     {'P', "Parameter file update/change", EditParameters},
     {'D', "Data directory", ChooseDataDirectory},
     {},
-    {'M', "Merge and/or edit files"},
+    {'M', "Merge and/or edit files", MergeAndEditFiles},
     {'U', "Update VESDRA constants", UpdateAgeConstants},
     {'A', "Age calculation", ComputeAges},
     {kExerciserKey, "eXercise QX3 interface", ExerciseInterface},
