@@ -142,7 +142,7 @@ void DrawStatusPanelLabels(Station& station, std::string_view title) {
   const PlotLayout& layout = plot.layout();
   const graphics::Canvas canvas = plot.FullViewport();
   const int left = layout.Chars(0.5);
-  canvas.Bar({0, 0}, {layout.Chars(16), layout.PanelLineY(2) + layout.text_line()}, plot.colours().frame);
+  canvas.Bar({0, 0}, {layout.Chars(15.75), layout.PanelLineY(2) + layout.text_line()}, plot.colours().frame);
   canvas.Text({left, std::max(layout.PanelLineY(1), 1)}, title, plot.colours().text);
   canvas.Text({left, layout.PanelLineY(2)}, "sample    pt   ", plot.colours().text);
   WriteOnPanel(plot, 0.5, 4, "T=   C dT=    C");
