@@ -21,8 +21,7 @@ class StationBench : public SimulatedPc {
   explicit StationBench(files::AliquotMode mode = files::AliquotMode::kMultiple, const PcOptions& options = {});
   ~StationBench() { Stop(); }
 
-  programs::BatchTable table_;
-  acquisition::Station station{{lab_.console, lab_.graphics, lab_.ParameterSetup(), lab_.data, lab_.mode, table_, lab_.instruments}};
+  acquisition::Station& station = lab_.station;
   records::SystemParameters& parameters = lab_.parameters();
 };
 

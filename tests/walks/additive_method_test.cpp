@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "records/aliquot_record.h"
+#include "support/growth_lab.h"
 #include "support/lab_pc.h"
 
 namespace ostrabel {
@@ -100,6 +101,24 @@ TEST_F(AdditiveMethod, GoesOnAfterAnAbortInAShineWithoutPreheatingAgain) {
   FinishAndCheckFiles();
   EXPECT_THAT(pc_.Sent(), testing::Contains("L60 ").Times(4));
 }
+
+class SampleScriptSaa : public testing::TestWithParam<double> {};
+
+TEST_P(SampleScriptSaa, RecoversTheNaturalDose) {
+  const double dose = GetParam();
+  test::LabPc pc({}, {}, {.natural_dose = dose, .seed = 1});
+  pc.Launch().Press("R F").Type("SAA.TXT\r").Press("C E").Answer("SET IRRAD DATE!", "C").Answer("Compile script", "C");
+  pc.Answer("Detected method: SAA", "G Y").Answer("AUTO OPEN:DATA\\SAA.SAD OK?", "Y").Answer("QX50 CMDS", "G");
+  pc.Answer("Load batch #1", "Space").Answer("Exit TAKE DATA", "E").Await(test::kMainMenu);
+
+  OpenForGrowth(pc, "S A", "SAA.SAD");
+  pc.Press("A").Answer("[1 exp. decay]", "C 4 A").Answer("DISKS", "L V Y");
+  const std::vector<test::LogLine> log = ReadSolutionLog(pc, "DATA\\SAA.LGF");
+  ASSERT_EQ(log.size(), 3U + 3U);
+  for (const int line : {3, 4, 5}) EXPECT_NEAR(std::stod(log[line].at(test::kLogResult)), dose, 0.1 * dose);
+}
+
+INSTANTIATE_TEST_SUITE_P(Gray, SampleScriptSaa, testing::Values(5.0, 12.0, 40.0));
 
 }  // namespace
 }  // namespace ostrabel
