@@ -16,8 +16,8 @@ using test::StationBench;
 
 // Counts, point, position, state, errors, analog bytes, flags and time.
 constexpr char kIdleWithPurge[] = "00012C" "78" "05" "00" "0020" "7D197A3C321964A0" "FFDDF7FF" "0064";
-constexpr char kHolding[] = "000999" "27" "05" "07" "0000" "7D328000321964A0" "FFFDF7FF" "0009";
-constexpr char kShining[] = "1E8480" "15" "05" "0A" "0000" "7D198600321964A0" "FFFDF7FF" "0009";
+constexpr char kHolding[] = "000999" "27" "05" "07" "0000" "7D318000321964A0" "FF7DF7FF" "0009";
+constexpr char kShining[] = "1E8480" "15" "05" "0A" "0000" "7D198600321964A0" "FF7DF7FF" "0009";
 
 void Report(StationBench& pc, const char* line) {
   pc.reader().script().fixed_line = line;
@@ -71,7 +71,7 @@ TEST(StatusPanel, TheAdditiveMethodHasItAsText) {
   };
   using testing::ElementsAre;
   Report(pc, kIdleWithPurge);
-  EXPECT_THAT(rows(), ElementsAre("sample  5 pt    0", "idle          300", "T= 124.5C        ", " 110uHg    -1000V"));
+  EXPECT_THAT(rows(), ElementsAre("sample  5 pt    0", "idle          300", "T= 100.0C        ", " 110uHg    -1000V"));
   EXPECT_TRUE(pc.ShowsAt(25, 70, "error:   32"));
   EXPECT_EQ(pc.AttributeAt(14, 3), ui::kReverse);
   Report(pc, kHolding);
@@ -80,6 +80,7 @@ TEST(StatusPanel, TheAdditiveMethodHasItAsText) {
   EXPECT_EQ(pc.AttributeAt(14, 3), ui::kNormal);
   Report(pc, kShining);
   EXPECT_EQ(rows()[1], "OSL   1s   2.00E6");
+  EXPECT_EQ(rows()[2], "T= 125.5C        ");
 }
 
 }  // namespace

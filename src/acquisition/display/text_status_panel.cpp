@@ -19,7 +19,8 @@ constexpr int kFirstCommandRow = 13;
 double PlateTemperature(const Station& station) {
   const ShownValues& shown = station.panel.shown();
   const bool error_in_range = shown.temperature_error >= 1 && shown.temperature_error <= 254;
-  if (!error_in_range) return station.status().temperature();
+  const bool regulated = station.status().Has(reader::StatusFlag::kOvenEnable);
+  if (!error_in_range || !regulated) return station.status().temperature();
   const bool heating = shown.state == ReaderState::kPreheat || shown.state == ReaderState::kPreheatHold ||
                        shown.state == ReaderState::kRampAfterStage || shown.state == ReaderState::kHold;
   const int set_point = heating ? (shown.point + 1) * records::kPointSpacing
