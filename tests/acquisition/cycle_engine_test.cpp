@@ -39,8 +39,11 @@ class CycleBench : public test::StationBench {
     std::vector<BatchRecord> program;
     for (const int time : times) {
       for (const int position : positions) {
-        BatchRecord& run = program.emplace_back(BatchRecord{
-            .preheat_time = 2, .preheat_temperature = 100, .irradiation_time = time, .position = position, .measurement = true});
+        BatchRecord& run = program.emplace_back(BatchRecord{.preheat_time = 2,
+                                                            .preheat_temperature = 100,
+                                                            .irradiation_time = time,
+                                                            .position = position,
+                                                            .measurement = true});
         programs::SetShine(run, parameters.saa_block);
         programs::SetSource(run, parameters, 'X');
       }
@@ -74,7 +77,9 @@ class CycleBench : public test::StationBench {
     return runs;
   }
 
-  [[nodiscard]] double Net(int run, int counter = 0) const { return station.data.ReadAliquotSub(run, counter)->signal(); }
+  [[nodiscard]] double Net(int run, int counter = 0) const {
+    return station.data.ReadAliquotSub(run, counter)->signal();
+  }
 
  private:
   int counters_;
@@ -106,13 +111,14 @@ TEST(CycleEngine, ARunStoppedAtAnyStepAndResumedGivesEachAliquotEachDoseOnce) {
     }
     pc->Go().Finish();
 
-    ASSERT_THAT(pc->DisksAndTimes(), ElementsAre(std::pair(1, 4), std::pair(2, 4),
-                                                 std::pair(1, 6), std::pair(2, 6)));
+    ASSERT_THAT(pc->DisksAndTimes(),
+                ElementsAre(std::pair(1, 4), std::pair(2, 4), std::pair(1, 6), std::pair(2, 6)));
     for (const int position : {1, 2}) {
       ASSERT_EQ(pc->reader().mechanism().aliquot(position).irradiations(), 2);
       ASSERT_NEAR(pc->reader().mechanism().aliquot(position).laboratory_dose(), 1.0, 1e-6);
     }
-    const auto preheats = std::ranges::count_if(pc->Sent(), [](const auto& text) { return text.starts_with("L"); });
+    const auto preheats =
+        std::ranges::count_if(pc->Sent(), [](const auto& text) { return text.starts_with("L"); });
     ASSERT_THAT(preheats, testing::AnyOf(4, 5)) << "only a preheat that was cut short is repeated";
     for (int run = 0; run < 4; ++run) ASSERT_EQ(pc->Net(run), 2970);
     ASSERT_EQ(pc->station.table.program_run_index, 4);
@@ -135,8 +141,9 @@ TEST(CycleEngine, FourDetectorsKeepTheirOwnSignalsAndBackgroundsAndLostPointsAre
   EXPECT_THAT(pc.Sent(), Contains("Q2 "));
   // The background count put the only disk back on the platter, where the light does not reach it.
   EXPECT_THAT(pc.Sent(), Contains("A3 ").Times(2));
-  for (const char* text : {"Preheating Pos 3 2sec at temp 100", "Output power: 10.2%max at  50C", " 1sec: channels  3",
-                           "Missing pts", " Curve no.  0 SUBTRACTED   0 points", "      2970"}) {
+  for (const char* text :
+       {"Preheating Pos 3 2sec at temp 100", "Output power: 10.2%max at  50C", " 1sec: channels  3",
+        "Missing pts", " Curve no.  0 SUBTRACTED   0 points", "      2970"}) {
     EXPECT_THAT(pc.printed_text(), testing::HasSubstr(text));
   }
 }
@@ -155,7 +162,8 @@ TEST(CycleEngine, ResumesAfterAnExternalDoseWhateverTheDiskNumbersAndStopsAtTheN
 
   pc.Restart();
   pc.Go().Finish();
-  EXPECT_THAT(pc.DisksAndTimes(), ElementsAre(std::pair(100, 0), std::pair(120, 0), std::pair(100, 5), std::pair(120, 5)));
+  EXPECT_THAT(pc.DisksAndTimes(),
+              ElementsAre(std::pair(100, 0), std::pair(120, 0), std::pair(100, 5), std::pair(120, 5)));
   EXPECT_EQ(pc.station.data.runs().SubtractedCount(), 3);
   EXPECT_FALSE(pc.station.stopped_for_external_dose);
   EXPECT_EQ(table.program_run_index, 4);
@@ -178,9 +186,10 @@ TEST(CycleEngine, DrivesTheQX80WithItsTransferIrradiatorAndTheLamp) {
   pc.station.table[0].irradiation_unit = "Gy/min ";
   pc.Go().Await("Irradiating sample 50 for 36000 sec");
   pc.Await("waiting for stabilization").Until([&] { return pc.simulator().lamp_on(); }).Finish();
-  EXPECT_THAT(pc.Sent(), ElementsAre("M", "J5 ", "I32767 8 ", "T22 4 250 ", "I3233 8 ", "T20 1 ", "A50 ", "L60 ",
-                                     "@0 O1 C0 P1 D5 R10 W0 0 E100 2 G1    ", "P0 C0 ", "B1 10 1 100 4 250 40 250 ",
-                                     "X 0  0  3  0 ", "@50 O1 ", "[2 0 ", "[0 0 ", "U418 2 1   ", "C0 P0 O0 ", "V0 "));
+  EXPECT_THAT(pc.Sent(),
+              ElementsAre("M", "J5 ", "I32767 8 ", "T22 4 250 ", "I3233 8 ", "T20 1 ", "A50 ", "L60 ",
+                          "@0 O1 C0 P1 D5 R10 W0 0 E100 2 G1    ", "P0 C0 ", "B1 10 1 100 4 250 40 250 ",
+                          "X 0  0  3  0 ", "@50 O1 ", "[2 0 ", "[0 0 ", "U418 2 1   ", "C0 P0 O0 ", "V0 "));
   EXPECT_FALSE(pc.simulator().lamp_on());
 }
 

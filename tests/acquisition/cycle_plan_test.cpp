@@ -69,12 +69,10 @@ TEST(CyclePlan, ASectionLiesBetweenControlRecordsAndMustBeRunnable) {
 
   const records::SystemParameters parameters{.system_type = records::SystemType::kQX50};
   EXPECT_EQ(SectionProblem(std::vector(20, Shine(19)), parameters), "");
-  const std::pair<std::vector<BatchRecord>, std::string> refused[] = {{{Shine(1), pause}, "pause"},
-                                                                      {{Shine(-1)}, "no position -1"},
-                                                                      {{Shine(20)}, "no position 20"},
-                                                                      {std::vector(21, Shine(1)), "more than 20"},
-                                                                      {{BatchRecord{}}, "not a plain OSL"},
-                                                                      {{Shine(1, 5)}, "needs an irradiator"}};
+  const std::pair<std::vector<BatchRecord>, std::string> refused[] = {
+      {{Shine(1), pause}, "pause"},         {{Shine(-1)}, "no position -1"},
+      {{Shine(20)}, "no position 20"},      {std::vector(21, Shine(1)), "more than 20"},
+      {{BatchRecord{}}, "not a plain OSL"}, {{Shine(1, 5)}, "needs an irradiator"}};
   for (const auto& [runs, problem] : refused) {
     EXPECT_THAT(SectionProblem(runs, parameters), testing::HasSubstr(problem));
   }

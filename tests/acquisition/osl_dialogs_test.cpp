@@ -18,7 +18,8 @@ using testing::ElementsAre;
 TEST(OslSettings, APulseIsSpeltOutInTimeBases) {
   const std::pair<double, TimeBasePoints> cases[] = {
       {12340, {4, 3, 2, 1}}, {15, {2, 0, 0, 0}}, {5, {}}, {-70, {}}, {1e30, {0, 0, 2, 3}}};
-  for (const auto& [milliseconds, points] : cases) EXPECT_EQ(PulsePoints(milliseconds), points) << milliseconds;
+  for (const auto& [milliseconds, points] : cases)
+    EXPECT_EQ(PulsePoints(milliseconds), points) << milliseconds;
 }
 
 TEST(OslDialogs, TheAdditiveDialogLimitsWhatIsTypedAndStepsRound) {
@@ -69,7 +70,8 @@ TEST(OslDialogs, TheAutomatedDialogForgetsAMeasuredBackground) {
 TEST(OslDialogs, TimeBasesComeFromTheFirstPlainShineOfTheProgram) {
   StationBench pc;
   const records::OslTimeBaseGroup group{{1, 2, 3, 4}, 0, 0x1234, 60};
-  pc.station.table.Install({{.run_kind = 28, .remark = "^+A"}, {}, {.run_kind = 48}, {.run_kind = 28, .time_bases = group}});
+  pc.station.table.Install(
+      {{.run_kind = 28, .remark = "^+A"}, {}, {.run_kind = 48}, {.run_kind = 28, .time_bases = group}});
   TakeTimeBasesFromProgram(pc.station);
   EXPECT_EQ(pc.parameters.osl_block.time_bases, group);
 }
@@ -82,7 +84,8 @@ TEST(OslBackground, IsCountedOnADiskAndChangesOnlyTheBackgroundOfTheBlock) {
   pc.reader().mechanism().PlaceAt(2);
   pc.Start([&] { MeasureOslBackground(pc.station, 7); }).Answer("advance sample", "S");
   pc.Answer(" 1      5000.0", "O").Finish();
-  EXPECT_THAT(pc.Sent(), ElementsAre("H1 ", "A7 ", "@125 O1 ", "[2 0 ", "[0 1 ", "N2048 2   ", "N0 2 ", "@0 O0 ", "A2 M "));
+  EXPECT_THAT(pc.Sent(), ElementsAre("H1 ", "A7 ", "@125 O1 ", "[2 0 ", "[0 1 ", "N2048 2   ", "N0 2 ",
+                                     "@0 O0 ", "A2 M "));
   expected.background[1] = expected.time_bases.background_tenths = 32767;
   EXPECT_EQ(pc.parameters.sar_block, expected);
   EXPECT_EQ(pc.station.osl_background.rates[0], 5000);

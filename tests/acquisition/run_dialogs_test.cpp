@@ -25,8 +25,8 @@ TEST(RunDialogs, TheBatchPreheatAsksAgainUntilEachNumberFitsTheReader) {
   pc.Start(ask).Type("0\r5\r4\r60\r59\r500\r20\r99999\r10\r").Await("G(o preheat");
   pc.Press("P").Finish();
   ASSERT_TRUE(settings);
-  EXPECT_THAT((std::array{settings->first_position, settings->last_position, settings->heating.end_temperature,
-                          settings->heating.hold_time}),
+  EXPECT_THAT((std::array{settings->first_position, settings->last_position,
+                          settings->heating.end_temperature, settings->heating.hold_time}),
               ElementsAre(5, 59, 60, 10));
   EXPECT_TRUE(settings->then_go);
 
@@ -39,8 +39,9 @@ TEST(RunDialogs, PrintsTheChannelsOfAShine) {
   StationBench pc;
   pc.station.print_mode = PrintMode::kLongForm;
   PrintOslTimeBases(pc.station, {.run_kind = 28, .time_bases = {{0, 20, 10, 0}, 0, 0, 60}, .power = 204});
-  EXPECT_THAT(pc.printed_text(), testing::StartsWith("Output power: 80.0%max OSL taken at 60 C. Channels   100msec: "
-                                                     "channels  1-20 1sec: channels 21-30"));
+  EXPECT_THAT(pc.printed_text(),
+              testing::StartsWith("Output power: 80.0%max OSL taken at 60 C. Channels   100msec: "
+                                  "channels  1-20 1sec: channels 21-30"));
 }
 
 TEST(RunDialogs, TheDiskNumberIsSteppedOrTyped) {
@@ -58,7 +59,8 @@ TEST(ReaderUtilities, ThePlateIsCleanedOnlyOnceTheSampleIsOffIt) {
   pc.Start(menu).Press("C").Answer("Sample >> platter", "X").Finish();
   pc.Start(menu).Press("Z").Finish();
   pc.Start(menu).Press("C").Await("500C").Await("cooling").Finish();
-  EXPECT_THAT(pc.Sent(), ElementsAre("P1 ", "M ", "G0 P0 C0 ", "Z", "P1 ", "M ", "R20 W0 0 E500 0 G1 ", "G0 P0 C0 "));
+  EXPECT_THAT(pc.Sent(),
+              ElementsAre("P1 ", "M ", "G0 P0 C0 ", "Z", "P1 ", "M ", "R20 W0 0 E500 0 G1 ", "G0 P0 C0 "));
 }
 
 }  // namespace

@@ -15,9 +15,33 @@ namespace {
 using test::StationBench;
 
 // Counts, point, position, state, errors, analog bytes, flags and time.
-constexpr char kIdleWithPurge[] = "00012C" "78" "05" "00" "0020" "7D197A3C321964A0" "FFDDF7FF" "0064";
-constexpr char kHolding[] = "000999" "27" "05" "07" "0000" "7D318000321964A0" "FF7DF7FF" "0009";
-constexpr char kShining[] = "1E8480" "15" "05" "0A" "0000" "7D198600321964A0" "FF7DF7FF" "0009";
+constexpr char kIdleWithPurge[] =
+    "00012C"
+    "78"
+    "05"
+    "00"
+    "0020"
+    "7D197A3C321964A0"
+    "FFDDF7FF"
+    "0064";
+constexpr char kHolding[] =
+    "000999"
+    "27"
+    "05"
+    "07"
+    "0000"
+    "7D318000321964A0"
+    "FF7DF7FF"
+    "0009";
+constexpr char kShining[] =
+    "1E8480"
+    "15"
+    "05"
+    "0A"
+    "0000"
+    "7D198600321964A0"
+    "FF7DF7FF"
+    "0009";
 
 void Report(StationBench& pc, const char* line) {
   pc.reader().script().fixed_line = line;
@@ -47,7 +71,8 @@ TEST(StatusPanel, TheGraphicPanelShowsTheReportAndKeepsNoTraceOfEarlierOnes) {
   StationBench pc;
   DrawGraphicPanel(pc);
   Report(pc, kIdleWithPurge);
-  for (const char* text : {"idle", "300", "100", "-0.4", "110", "-1000", "error: 32"}) EXPECT_TRUE(pc.Shows(text)) << text;
+  for (const char* text : {"idle", "300", "100", "-0.4", "110", "-1000", "error: 32"})
+    EXPECT_TRUE(pc.Shows(text)) << text;
   EXPECT_TRUE(pc.station.plot.live_marker);
   Report(pc, kHolding);
   EXPECT_TRUE(pc.Shows("hold") && pc.Shows("ATM"));
@@ -71,11 +96,13 @@ TEST(StatusPanel, TheAdditiveMethodHasItAsText) {
   };
   using testing::ElementsAre;
   Report(pc, kIdleWithPurge);
-  EXPECT_THAT(rows(), ElementsAre("sample  5 pt    0", "idle          300", "T= 100.0C        ", " 110uHg    -1000V"));
+  EXPECT_THAT(rows(), ElementsAre("sample  5 pt    0", "idle          300", "T= 100.0C        ",
+                                  " 110uHg    -1000V"));
   EXPECT_TRUE(pc.ShowsAt(25, 70, "error:   32"));
   EXPECT_EQ(pc.AttributeAt(14, 3), ui::kReverse);
   Report(pc, kHolding);
-  EXPECT_THAT(rows(), ElementsAre("sample  5 pt   39", "hold     sec    9", "T= 200.0C        ", "ATM uHg    -1000V"));
+  EXPECT_THAT(rows(), ElementsAre("sample  5 pt   39", "hold     sec    9", "T= 200.0C        ",
+                                  "ATM uHg    -1000V"));
   EXPECT_FALSE(pc.Shows("error"));
   EXPECT_EQ(pc.AttributeAt(14, 3), ui::kNormal);
   Report(pc, kShining);

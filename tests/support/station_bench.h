@@ -18,7 +18,8 @@ class StationBench : public SimulatedPc {
   shell::Laboratory lab_{machine(), hardware(), std::vector<std::string>{}};
 
  public:
-  explicit StationBench(files::AliquotMode mode = files::AliquotMode::kMultiple, const PcOptions& options = {});
+  explicit StationBench(files::AliquotMode mode = files::AliquotMode::kMultiple,
+                        const PcOptions& options = {});
   ~StationBench() { Stop(); }
 
   acquisition::Station& station = lab_.station;

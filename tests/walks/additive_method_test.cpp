@@ -34,7 +34,9 @@ class AdditiveMethod : public testing::Test {
     EXPECT_TRUE(pc_.Shows("2000 msec") && pc_.Shows("BG taking: auto"));
     pc_.Press("A C D").Type("1-2\r").Press("B").Type("10\r").Press("C I O E F").Type("S1\r").Press("C");
     pc_.Answer("CHECK IRRAD DATE!", "Enter").Answer("NDISK in FILE will start at 0. OK?", "Y");
-    pc_.Answer("Go/resume", "G").Answer("START FROM BEGINNING OF PROGRAM?", "Y").Await("SINGLE ALIQUOT DATA TAKING");
+    pc_.Answer("Go/resume", "G")
+        .Answer("START FROM BEGINNING OF PROGRAM?", "Y")
+        .Await("SINGLE ALIQUOT DATA TAKING");
   }
 
   void FinishAndCheckFiles() {
@@ -54,7 +56,8 @@ class AdditiveMethod : public testing::Test {
       EXPECT_EQ(record.time_bases, (records::OslTimeBaseGroup{{0, 0, 2, 0}, 0, 500, 30}));
       EXPECT_EQ(record.power, 255);
       EXPECT_EQ(record.signal(), 1500 * (run + 1));
-      EXPECT_EQ(records::DecodeAliquotSubRecord(std::span(net).subspan(40 * run, 40)).signal(), record.signal() - 100);
+      EXPECT_EQ(records::DecodeAliquotSubRecord(std::span(net).subspan(40 * run, 40)).signal(),
+                record.signal() - 100);
     }
   }
 
@@ -66,7 +69,9 @@ TEST_F(AdditiveMethod, EachCycleIrradiatesThenPreheatsThenShines) {
   FinishAndCheckFiles();
 
   Commands expected;
-  const auto add = [&](const Commands& commands) { expected.insert(expected.end(), commands.begin(), commands.end()); };
+  const auto add = [&](const Commands& commands) {
+    expected.insert(expected.end(), commands.begin(), commands.end());
+  };
   const auto on_both_disks = [&](const Commands& commands) {
     for (const char* advance : {"A1 ", "A2 "}) {
       add({advance});
@@ -107,8 +112,15 @@ class SampleScriptSaa : public testing::TestWithParam<double> {};
 TEST_P(SampleScriptSaa, RecoversTheNaturalDose) {
   const double dose = GetParam();
   test::LabPc pc({}, {}, {.natural_dose = dose, .seed = 1});
-  pc.Launch().Press("R F").Type("SAA.TXT\r").Press("C E").Answer("SET IRRAD DATE!", "C").Answer("Compile script", "C");
-  pc.Answer("Detected method: SAA", "G Y").Answer("AUTO OPEN:DATA\\SAA.SAD OK?", "Y").Answer("QX50 CMDS", "G");
+  pc.Launch()
+      .Press("R F")
+      .Type("SAA.TXT\r")
+      .Press("C E")
+      .Answer("SET IRRAD DATE!", "C")
+      .Answer("Compile script", "C");
+  pc.Answer("Detected method: SAA", "G Y")
+      .Answer("AUTO OPEN:DATA\\SAA.SAD OK?", "Y")
+      .Answer("QX50 CMDS", "G");
   pc.Answer("Load batch #1", "Space").Answer("Exit TAKE DATA", "E").Await(test::kMainMenu);
 
   OpenForGrowth(pc, "S A", "SAA.SAD");

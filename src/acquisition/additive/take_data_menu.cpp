@@ -15,23 +15,18 @@ namespace {
 
 constexpr int kBoxTextCol = 50;
 
-/// A text that is longer ends in ">".
-std::string Shortened(const std::string& text, std::size_t length) {
-  return text.size() > length ? text.substr(0, length) + '>' : text;
-}
-
 void DrawGenerationBox(Station& station) {
   ui::Console& console = station.console;
   const records::SystemParameters& parameters = station.parameters();
   const programs::AutoProgramSettings& settings = station.auto_program;
   const records::OslParameterBlock& block = station.osl_block();
-  const auto list = [](const std::string& text) { return ' ' + Shortened(text, 26); };
+  const auto list = [](const std::string& text) { return ' ' + Abridged(text, 27); };
   const auto disks = [&](int mark) {
     return list(records::FormatPositionList(settings.auto_position_marks, parameters.system_type, mark));
   };
   const int unit = parameters.dose_rate_time_unit;
   const std::string lines[] = {
-      "File id: " + Shortened(settings.saa_file_id, 19),
+      "File id: " + Abridged(settings.saa_file_id, 20),
       "dEpletion disk nos:",
       disks(programs::kDepletionDiskMark),
       "Dosage disk nos:",

@@ -68,10 +68,6 @@ void WriteRows(ui::Console& console, int row, int col, std::initializer_list<std
   for (const std::string& text : texts) console.WriteAt(text, row++, col);
 }
 
-std::string Abridged(const std::string& text, std::size_t length) {
-  return text.size() > length ? text.substr(0, length - 1) + '>' : text;
-}
-
 std::string ScannerText(const Station& station) {
   if (!station.parameters().has_scanner) return "";
   return station.single_grain_mode ? "Use scanner yes" : "Use scanner no ";

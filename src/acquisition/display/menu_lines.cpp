@@ -37,4 +37,8 @@ void ShowProgramLine(Station& station, int row) {
   }
 }
 
+std::string Abridged(const std::string& text, std::size_t length) {
+  return text.size() > length ? text.substr(0, length - 1) + '>' : text;
+}
+
 }  // namespace ostrabel::acquisition

@@ -17,4 +17,7 @@ void ShowLastRunLine(Station& station, int row, int col);
 /// At column 50: the name of the program's file, or that no program is loaded.
 void ShowProgramLine(Station& station, int row);
 
+/// A text that is longer is cut, and ends in ">".
+[[nodiscard]] std::string Abridged(const std::string& text, std::size_t length);
+
 }  // namespace ostrabel::acquisition
