@@ -54,7 +54,9 @@ class QX40Screen {
     DrawTakeDataFrame(station_, station_.data.current_curve().run_number);
     graphics::ClearLegendBlock(station_.graphics.plot(), bar_);
     graphics::DrawCommandBar(station_.graphics, DataAcquisitionBar(station_));
-    if (RunQX40Curve(station_, calibration)) OfferCommands(kRunDone);
+    if (!RunQX40Curve(station_, calibration)) return;
+    graphics::ClearLegendBlock(station_.graphics.plot(), DataAcquisitionBar(station_));
+    OfferCommands(kRunDone);
   }
 
  private:
