@@ -45,7 +45,7 @@ Lines RunLines(const records::RunTable& runs, const processing::GrowthGroup& gro
   Lines lines;
   for (const processing::GrowthMember& member : group.members) {
     const records::RunEntry& run = runs[member.index];
-    lines.push_back(fmt::format("{:3} {}{}", member.index, run.run_type_text.substr(0, 11), run.bleach_tag)
+    lines.push_back(fmt::format("{:3} {} {}", member.index, run.run_type_text.substr(0, 11), run.bleach_tag)
                         .substr(0, kColumnWidth));
   }
   return lines;
