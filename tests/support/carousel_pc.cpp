@@ -31,6 +31,8 @@ CarouselPc::CarouselPc(records::SystemType type, const Change& change, const PcO
   Launch({"DEBUGCOM"});
 }
 
+CarouselPc::CarouselPc(const platform::SimulatorSettings& samples) : LabPc({}, {}, samples) { Launch(); }
+
 CarouselPc& CarouselPc::EnterMode(std::string_view keys) {
   Press(keys).Answer(kParameterEditor, "E").Answer("SET IRRAD DATE!", "C");
   return AwaitMenu();

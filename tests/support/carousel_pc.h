@@ -29,6 +29,8 @@ class CarouselPc : public LabPc {
 
   explicit CarouselPc(records::SystemType type = records::SystemType::kQX50, const Change& change = {},
                       const PcOptions& options = {});
+  /// The starter lab just as it is installed, with these samples in its reader.
+  explicit CarouselPc(const platform::SimulatorSettings& samples);
 
   /// From the main menu, past the parameter editor and the date, to the menu of the mode with that key.
   CarouselPc& EnterMode(std::string_view keys);

@@ -39,10 +39,16 @@ Symbol SymbolAt(const AnalysisContext& context, int index) {
 
 double SolutionScale(const AnalysisContext& context) {
   double largest = 0;
+  double largest_significant = 0;
   for (const Solution& solution : context.solutions.Between(context.computed)) {
-    if (solution.usable()) largest = std::max(largest, std::abs(solution.fit.ed) + solution.fit.ed_error);
+    if (!solution.usable()) continue;
+    const double dose = std::abs(solution.fit.ed);
+    const double top = dose + solution.fit.ed_error;
+    largest = std::max(largest, top);
+    if (solution.fit.ed_error < dose) largest_significant = std::max(largest_significant, top);
   }
-  return records::ChooseAxisScale(largest).max;
+  // Where the glow has died away the errors are enormous, and would flatten the plateau.
+  return records::ChooseAxisScale(largest_significant > 0 ? largest_significant : largest).max;
 }
 
 void PlotSolutions(graphics::Plot& plot, const AnalysisContext& context, double scale) {

@@ -6,7 +6,7 @@
 
 namespace ostrabel::analysis {
 
-/// The round top of an axis that holds the usable solutions of the last range with their errors.
+/// The round top of an axis that holds the solutions of the last range, but for those lost in their errors.
 [[nodiscard]] double SolutionScale(const AnalysisContext& context);
 
 /// Solutions that count in the average are filled squares, those outside its limits are open, and those with
