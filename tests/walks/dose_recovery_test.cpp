@@ -38,7 +38,7 @@ TEST_P(DoseRecovery, ByAdditiveDoseTl) {
   Measure("TLADD.TXT");
   OpenForGrowth(pc_, "M", "TLADD.DAT");
   // Disks differ by a fraction of their light, so the errors grow with the signal. The range is the plateau.
-  pc_.Press("1 C 4 M 3").Type("100\r").Press("R").Type("300\r400\r");
+  pc_.Press("1 C 4 M 3").Type("100\r").Press("R").Type("300\r370\r");
   pc_.Answer("SOLUTION", "C").Answer("Integrated", "C V Y");
 
   const LogLine range = ReadSolutionLog(pc_, "DATA\\TLADD.LGF").back();
