@@ -375,6 +375,16 @@ TEST(BatchRun, ABreakToComputeComesBackToTheSameMethodAndFile) {
   EXPECT_TRUE(curves[1].regenerative);
 }
 
+TEST(BatchRun, AGlowStillGetsItsBackgroundAfterABreakToCompute) {
+  CarouselPc pc;
+  GiveGlowCounts(pc);
+  pc.Compile(Script(kDosedGlow)).Go().Answer("ramp on", "P").Answer(kReaderPanel, "E");
+  pc.AwaitMenu().Press("B E");
+  pc.EnterMode("").Press("G").Answer(kReaderPanel, "G");
+  pc.AwaitMenu().Await("Irrad date: 14-Mar-2026");
+  EXPECT_EQ(StoredSubtracted(pc, kScriptCompanion).at(0).values[50], 1350);
+}
+
 TEST(BatchRun, TheFinishHookGetsTheFinishedFilesAsArguments) {
   CarouselPc pc;
   pc.Exit();

@@ -45,7 +45,10 @@ std::string ProblemOf(const BatchRecord& step, const records::SystemParameters& 
 
 void HeadPlot(Station& station, const BatchRecord& step, std::optional<int> grain) {
   CurveRecord& record = station.data.current_curve();
+  const records::PackedDate date = record.irradiation_date;
   FillCurveHeader(record, step, station.mode.single_aliquot());
+  // A run without a dose may have no date, but the next program is dated from this record.
+  if (record.irradiation_date.is_none()) record.irradiation_date = date;
   const int disk = DiskNumberOf(station, step);
   record.disk = grain ? GrainDiskNumber(disk, *grain) : disk;
   station.run_description = DescribeTreatment(record, step.irradiation_type);
@@ -189,6 +192,7 @@ class Step {
     Curves curves(collector.form().counters, current);
     for (int counter = 0; counter < std::ssize(curves); ++counter) {
       curves[counter].points = collector.curve(counter);
+      curves[counter].irradiation_date = step_.irradiation_date;
       if (osl_ && !IsRampedOslRun(step_)) {
         curves[counter].time_bases.set_background_rate(station_.osl_background.rates[counter]);
       }

@@ -35,7 +35,9 @@ void ResetState(Station& station, OpenFile open) {
   }
   if (open == OpenFile::kLater) station.norm_pending = false;
   station.panel.idle_panel_mode = true;
-  station.curves = {};
+  // After a break to Compute, the last signal may still be waiting for its background.
+  const std::optional<RawRun>& signal = station.curves.last_signal;
+  if (!data.is_open() || !signal || signal->next != NextCurve::kOwnBackground) station.curves = {};
   if (data.is_open()) return;
   station.osl_background.last_run.reset();
   station.visited_positions.reset();
@@ -45,7 +47,10 @@ void SetRunKind(Station& station) {
   const bool osl = station.parameters().osl_data_mode || station.mode.additive();
   const int source = std::clamp(station.osl_block().light_source, 0, records::kInfraredSource);
   const int kind = osl ? records::kFirstOslRunKind + source : records::kTlRunKind;
-  station.data.current_curve().set_run_kind(kind);
+  records::CurveRecord& record = station.data.current_curve();
+  // A shine keeps its light power where a glow curve has its heating rate.
+  if (!osl && record.run_kind() != kind) record.ramp_rate = station.parameters().ramp_rate;
+  record.set_run_kind(kind);
   station.data.current_aliquot().set_run_kind(kind);
 }
 
