@@ -23,7 +23,7 @@ constexpr std::string_view kTitle = " PRINT DATA ";
 /// The items that need curves, which additive data do not have.
 constexpr std::string_view kCurveKeys = "INC";
 
-char ChooseItem(ui::Console& console, bool additive) {
+char ShowPrintDataMenu(ui::Console& console, bool additive) {
   console.ClearScreen();
   ui::DrawFrame(console, {7, 5, 40, 15}, kTitle);
   ui::Menu menu{12,
@@ -78,13 +78,10 @@ records::RunSelection AllCurves(const files::Workspace& workspace) {
 }
 
 void PrintIntegrals(const files::Workspace& workspace, ComputationChannels& channels) {
-  const CurveForm form = ChooseRawOrSubtracted(workspace.console, "INTEGRATE");
-  const records::RunSelection marks = AllCurves(workspace);
-  Report report = IntegrateByRois(workspace, marks, form, channels);
-  if (report) report->insert(0, "   ");
-  const bool printed = PrintReport(workspace, report, Lettering::kCondensedPage);
-  if (printed && workspace.mode.regenerative() && form == CurveForm::kSubtracted)
-    ShowTransferred(workspace.console, marks.count(), "disks");
+  IntegrateByRois(workspace, AllCurves(workspace), channels, [&](Report report) {
+    if (report) report->insert(0, "   ");
+    return PrintReport(workspace, report, Lettering::kCondensedPage);
+  });
 }
 
 void DisplaySynopsis(const files::Workspace& workspace) {
@@ -101,7 +98,7 @@ void PrintDataMenu(const files::Workspace& workspace, ComputationChannels& chann
                    LoadedCalibration& calibration) {
   const bool additive = workspace.mode.additive();
   for (;;) {
-    switch (ChooseItem(workspace.console, additive)) {
+    switch (ShowPrintDataMenu(workspace.console, additive)) {
       case 'R':
         PrintRunCurve(workspace, CurveForm::kRaw);
         break;

@@ -7,7 +7,7 @@
 
 namespace ostrabel::processing {
 
-/// It is not stable, but it puts equal items in the order in which they stand on earlier printouts.
+/// Not stable. The order that it gives equal items shows on printouts, so no library sort can stand in.
 template <typename Item>
 void ShellSort(std::vector<Item>& items, auto comes_before) {
   for (std::size_t gap = items.size() / 2; gap > 0; gap /= 2) {

@@ -42,6 +42,10 @@ void Normalize(Laboratory& lab) {
     processing::NormalizationMenu(lab.workspace);
 }
 
+void GrowthCurve(Laboratory& lab) {
+  analysis::RunGrowthCurveAnalysis(lab.workspace, lab.graphics, lab.compute);
+}
+
 void Utilities(Laboratory& lab) {
   processing::PrintDataMenu(lab.workspace, lab.compute.channels, lab.calibration);
 }
@@ -59,8 +63,7 @@ constexpr Item kItems[] = {
     {'P', "Plateau", Plateau},
     {'C', "Check fade", CheckFade},
     {'N', "Normalize", Normalize},
-    {'G', "Growthcurve",
-     [](Laboratory& lab) { analysis::RunGrowthCurveAnalysis(lab.workspace, lab.graphics, lab.compute); }},
+    {'G', "Growthcurve", GrowthCurve},
     {'I', "Integrals/Utilities", Utilities},
     {kFileKey, "File..open new"},
     {kExitKey, "Exit"},
@@ -118,6 +121,14 @@ void OpenFile(Laboratory& lab) {
   if (files::OpenDataFile(lab.workspace)) SetOslDataMode(lab);
 }
 
+/// A menu that stood without a file goes on to the choice among the new file's measurement conditions.
+void OpenNewFile(Laboratory& lab) {
+  const bool had_file = lab.data.is_open();
+  OpenFile(lab);
+  if (!had_file && !lab.mode.single_aliquot())
+    static_cast<void>(processing::SelectMeasurementSet(lab.console, lab.data, lab.mode));
+}
+
 /// A break in a measurement finds that file open, and it serves if it is of the method's kind.
 void EnsureOpenFile(Laboratory& lab) {
   if (lab.data.kind() != lab.mode.data_kind()) files::TLCloseFile(lab.workspace);
@@ -171,7 +182,7 @@ void ComputeMenu(Laboratory& lab) {
   while (!lab.data.io_failed()) {
     const Item& item = ItemOf(ui::ChooseItem(lab.console, DrawComputeMenu(lab)));
     if (item.key == kExitKey) break;
-    if (item.key == kFileKey) OpenFile(lab);
+    if (item.key == kFileKey) OpenNewFile(lab);
     if (item.analysis && lab.data.is_open()) item.analysis(lab);
   }
   lab.mode.compute_active = false;

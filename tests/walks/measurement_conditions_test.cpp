@@ -36,5 +36,14 @@ TEST(MeasurementConditions, TheGlowsOfAMixedFileAreChosenAndOfferTheirAnalyses) 
   pc.Press("E E P").Await("Limits for integrals: 300 to 400C");
 }
 
+TEST(MeasurementConditions, AreOfferedWhenAMenuWithoutAFileOpensOne) {
+  LabPc pc;
+  WriteDataFile(pc, "DATA\\MIX.DAT", {Glow(1).Natural(), Shine(2, {0, 2, 2, 0}).Natural()});
+  const std::string open = "F F \"MIX.DAT\" Enter C C C";
+  pc.Launch().Press("C M Esc").Answer("File..open new", open).Answer("different devices", "2 S");
+  pc.Answer("MIX.DAT open", "S").Answer(" OSL BG SUBTRACTION ", "E");
+  pc.Answer("MIX.DAT open", open).Answer("MIX.DAT open", "S").Await(" SUBTRACT MIX.DAT ");
+}
+
 }  // namespace
 }  // namespace ostrabel::test

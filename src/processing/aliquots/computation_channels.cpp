@@ -17,7 +17,7 @@ using records::TimeWindow;
 constexpr ChannelRange kDefaultTlPeak = {14, 30};
 constexpr int kTlBackgroundEnd = 10;
 
-/// The channel that ends within half its length of `time`.
+/// The first channel that ends within half its length of `time`.
 std::optional<int> ChannelEndingAt(const OslTimeBaseGroup& bases, double time) {
   for (int channel = 1; channel <= bases.TotalPoints(); ++channel) {
     if (std::abs(time - bases.ChannelEndSeconds(channel)) <= 0.501 * bases.ChannelSeconds(channel))
@@ -73,10 +73,9 @@ WindowTimes TimesToChannels(const WindowTimes& times, ComputationChannels& chann
 }
 
 records::TimeBasePoints OslLayout(const records::RunTable& runs) {
-  for (const records::RunEntry& run : runs) {
-    if (run.selected && run.is_osl()) return run.selection.time_base_points;
-  }
-  return {};
+  auto shine = std::ranges::find_if(runs, [](const auto& run) { return run.selected && run.is_osl(); });
+  if (shine == runs.end()) shine = std::ranges::find_if(runs, &records::RunEntry::is_osl);
+  return shine == runs.end() ? records::TimeBasePoints{} : shine->selection.time_base_points;
 }
 
 int TlTestDoseTop(const records::RunTable& runs) {

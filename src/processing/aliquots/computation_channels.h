@@ -34,7 +34,8 @@ struct WindowTimes {
 /// a time is near no edge, the windows become the curve's first and last point.
 WindowTimes TimesToChannels(const WindowTimes& times, ComputationChannels& channels);
 
-/// The time bases of the first selected OSL run; no points when there is none.
+/// The time bases of the first selected OSL run or, as a disk's signals are read from deselected runs too, of
+/// the first of all. No points when the file has none.
 [[nodiscard]] records::TimeBasePoints OslLayout(const records::RunTable& runs);
 
 /// The last point of the first TL test-dose run, which bounds the TL windows.

@@ -22,7 +22,7 @@ GridCell CellOf(int disk) {
   return {kFirstCell.row + disk % kRows, kFirstCell.col + disk % kPageSize / kRows * kCellWidth};
 }
 
-void Draw(ui::Console& console, const DiskGrid& grid, int current) {
+void ShowDiskGrid(ui::Console& console, const DiskGrid& grid, int current) {
   console.ClearScreen();
   console.WriteAt(grid.heading, 1, 1);
   ui::DrawFrame(console, {1, 2, 80, 22}, grid.title);
@@ -81,7 +81,7 @@ ui::Event AwaitEvent(ui::Console& console, bool with_cursor) {
 void RunDiskGrid(ui::Console& console, const DiskGrid& grid, int disk) {
   console.mouse().Reset();
   for (char key = ui::kNoKey; key != 'C';) {
-    Draw(console, grid, disk);
+    ShowDiskGrid(console, grid, disk);
     const ui::Event event = AwaitEvent(console, grid.action != nullptr);
     key = event.key ? ui::FoldKey(*event.key) : FollowClick(*event.click, grid, disk);
 

@@ -40,9 +40,7 @@ platform::IoResult<bool> IntegrateNormCurves(const files::DataFileSet& source, r
     const auto record = source.ReadSubtracted(run);
     if (!record) return record.code();
     const int first = std::max(points.first, SubtractedRecord::FirstPoint(source.runs()[run].is_osl()));
-    double integral = 0;
-    for (int i = first; i <= std::min(points.last, records::kLastPoint); ++i) integral += record->values[i];
-    sum += integrals[disk] = integral * record->divisor();
+    sum += integrals[disk] = records::SumOfChannels(record->values, {first, points.last}) * record->divisor();
   }
   if (!(sum > 0) || !std::isfinite(sum)) return false;
   const double mean = sum / static_cast<double>(integrals.size());

@@ -19,7 +19,9 @@ class EntryScreen {
   EntryScreen(ui::Console& console, const records::RunTable& runs, RatioTest test)
       : console_(console),
         runs_(runs),
-        titles_(test == RatioTest::kPlateau ? std::array{"N", "N+DOSE"} : std::array{"AGED", "FRESH"}) {
+        titles_(test == RatioTest::kPlateau ? std::array{"N", "N+DOSE"} : std::array{"AGED", "FRESH"}) {}
+
+  void ShowTestRunScreen() {
     console_.ClearScreen();
     ShowLine(2, "E(xit");
     if (runs_.size() > files::kRunsOnRunPage) ShowLine(3, "O(ther page of synopsis");
@@ -78,6 +80,7 @@ class EntryScreen {
 
 std::optional<TestRuns> EnterTestRuns(ui::Console& console, const records::RunTable& runs, RatioTest test) {
   EntryScreen screen(console, runs, test);
+  screen.ShowTestRunScreen();
   TestRuns entered;
   if (screen.EnterGroup(0, entered[0]) && screen.EnterGroup(1, entered[1])) return entered;
   return std::nullopt;

@@ -9,6 +9,7 @@
 #include "records/numbers.h"
 #include "ui/frames.h"
 #include "ui/menu.h"
+#include "ui/messages.h"
 
 namespace ostrabel::processing {
 namespace {
@@ -18,6 +19,8 @@ using records::CurveRecord;
 using records::FormatFixed;
 using records::kPointSpacing;
 using Regions = std::vector<ChannelRange>;
+
+constexpr std::string_view kTitle = "INTEGRATE";
 
 /// The 110 C peak, by which TL test doses are read, lies between these points,
 constexpr int kBelowTestDosePeak = 10;
@@ -114,19 +117,32 @@ Report RawIntegralsByDisk(const files::Workspace& workspace, const records::RunS
   return text;
 }
 
-}  // namespace
-
-Report IntegrateByRois(const files::Workspace& workspace, const records::RunSelection& marks, CurveForm form,
-                       ComputationChannels& channels) {
-  const Report table = [&] {
-    if (!workspace.mode.regenerative()) return IntegralsByRun(workspace, marks, form);
-    if (form == CurveForm::kRaw) return RawIntegralsByDisk(workspace, marks);
-    SetComputationChannels(workspace.data, workspace.parameters, channels);
-    return ExportSarData(workspace.data, marks, channels);
-  }();
+Report WithTitle(const files::DataFileSet& data, CurveForm form, const Report& table) {
   if (!table) return table;
   return fmt::format("\"{} region of interest INTEGRALS for file {} by run#, * indicates incomplete\"\r\n{}",
-                     form == CurveForm::kRaw ? "RAW" : "SUBT.", workspace.data.name(), *table);
+                     form == CurveForm::kRaw ? "RAW" : "SUBT.", data.name(), *table);
+}
+
+bool HoldsChannels(const ChannelRange& window) { return window.first >= 1 && window.first <= window.last; }
+
+}  // namespace
+
+void IntegrateByRois(const files::Workspace& workspace, const records::RunSelection& marks,
+                     ComputationChannels& channels, const Delivery& deliver) {
+  const files::DataFileSet& data = workspace.data;
+  const CurveForm form = ChooseRawOrSubtracted(workspace.console, kTitle);
+  const auto send = [&](const Report& table) { return deliver(WithTitle(data, form, table)); };
+  if (!workspace.mode.regenerative()) {
+    send(IntegralsByRun(workspace, marks, form));
+  } else if (form == CurveForm::kRaw) {
+    send(RawIntegralsByDisk(workspace, marks));
+  } else {
+    SetComputationChannels(data, workspace.parameters, channels);
+    if (!HoldsChannels(channels.luminescence) || !HoldsChannels(channels.background))
+      return ui::ShowNotice(workspace.console, kTitle, "A SAR window covers no channel of these curves.");
+    if (send(ExportSarData(data, marks, channels)))
+      ShowTransferred(workspace.console, marks.count(), "disks");
+  }
 }
 
 CurveForm ChooseRawOrSubtracted(ui::Console& console, std::string_view title) {

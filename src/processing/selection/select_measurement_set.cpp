@@ -85,7 +85,8 @@ class ConditionScreen {
     mouse.Show();
     char key = ui::kNoKey;
     while (key != 'S' && key != 'Q') {
-      Draw();
+      DrawConditionTable();
+      ShowConditionDetails();
       const ui::Event event = console_.NextEvent();
       key = event.key ? ui::FoldKey(*event.key) : KeyOf(*event.click);
       Move(key);
@@ -117,7 +118,7 @@ class ConditionScreen {
     if (wanted >= 0 && wanted < count()) current_ = wanted;
   }
 
-  void Draw() {
+  void DrawConditionTable() {
     ui::DrawFrame(console_, {1, 1, 80, 25},
                   "Data in the file " + data_.name() + " has been taken with different devices");
     console_.WriteAt("Id.", kIdRow, 4);
@@ -129,7 +130,9 @@ class ConditionScreen {
     for (const Command& command : kCommands) console_.WriteAt(command.text, command.row, 4);
     for (int index = FirstOnPage(); index < std::min(count(), FirstOnPage() + kColumnsOnPage); ++index)
       ShowConditionColumn(index);
+  }
 
+  void ShowConditionDetails() {
     console_.WriteAt(fmt::format("Selection Id.: {}", current_ + 1), 16, 41);
     for (int row = 17; const std::string& line : DescribeCondition(conditions_[current_]))
       console_.WriteAt(line, row++, 41);

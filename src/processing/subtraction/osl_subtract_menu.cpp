@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "processing/reports/printout.h"
 #include "processing/subtraction/net_curves.h"
 #include "processing/subtraction/shine_screen.h"
 #include "processing/subtraction/subtract_curves.h"
@@ -57,16 +58,10 @@ void ShowRates(ui::Console& console, const std::vector<SubtractedRun>& runs) {
     console.WriteAt(FormatFixed(runs[count].background, 8, 1), 17 + count / kInRow, 1 + 8 * (count % kInRow));
 }
 
-void PrintOslBackgrounds(ui::Console& console, const std::string& file_name,
-                         const std::vector<SubtractedRun>& runs) {
-  ui::PrinterChannel& printer = console.printer();
-  if (!printer.PrinterReady()) return ui::ShowNoPrinter(console);
-  printer.PrintLine("End shine BGs for " + file_name);
-  printer.PrintLine("Run#   cts/sec");
-  for (const auto& [run, rate] : runs)
-    printer.PrintLine(fmt::format("{:4}{}", run, FormatFixed(rate, 10, 1)));
-  printer.Print("\f");
-  ui::CheckPrinted(console);
+void PrintOslBackgrounds(const files::Workspace& workspace, const std::vector<SubtractedRun>& runs) {
+  std::string text = fmt::format("End shine BGs for {}\r\nRun#   cts/sec\r\n", workspace.data.name());
+  for (const auto& [run, rate] : runs) text += fmt::format("{:4}{}\r\n", run, FormatFixed(rate, 10, 1));
+  PrintReport(workspace, text + "\f");
 }
 
 }  // namespace
@@ -97,7 +92,7 @@ void OslSubtractMenu(const files::Workspace& workspace) {
     if (!result.done.empty()) shown_run = result.done.back().run;
     if (key == 'S') {
       console.WriteAt("End shine BGs completed. Print BGs? y/n", 15, 2);
-      if (ui::WaitYesNo(console)) PrintOslBackgrounds(console, data.name(), result.done);
+      if (ui::WaitYesNo(console)) PrintOslBackgrounds(workspace, result.done);
     }
   }
 }

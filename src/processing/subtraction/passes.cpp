@@ -95,7 +95,8 @@ PassResult SaaSubtractPass(files::DataFileSet& data, std::optional<int> single_d
                            const DiskRate& rate_of) {
   PassResult result;
   for (const files::AliquotEntry& entry : data.aliquots().entries) {
-    if (result.failure || single_disk.value_or(entry.disk()) != entry.disk()) continue;
+    if (result.failure) break;
+    if (single_disk.value_or(entry.disk()) != entry.disk()) continue;
     if (const std::optional<double> rate = rate_of(entry.group)) {
       result.failure = SubtractSaaDisk(data, entry.group, shine_time * *rate, result);
     } else {

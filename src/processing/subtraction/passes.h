@@ -15,8 +15,8 @@ namespace ostrabel::processing {
 
 struct SubtractedRun {
   int run = 0;
-  /// What came off: of a glow nothing but its background's own shift is told here, in degrees C; of a shine
-  /// the rate; of a short shine the counts.
+  /// The figure that the screen shows of the run's background. For a glow it is the background's own shift in
+  /// degrees C, for a shine its rate, and for a short shine its counts.
   double background = 0;
 };
 

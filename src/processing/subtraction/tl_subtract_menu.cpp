@@ -6,6 +6,7 @@
 
 #include "processing/curves/run_search.h"
 #include "processing/normalization/normalization_menu.h"
+#include "processing/reports/printout.h"
 #include "processing/subtraction/glow_runs.h"
 #include "processing/subtraction/passes.h"
 #include "processing/subtraction/shift_screens.h"
@@ -74,10 +75,7 @@ class TlSubtraction {
       if (key == 'F') ChooseFilter(console_, workspace_.parameters.curve_filter);
       if (key == 'S') Subtract();
       if (key == 'N' && data_.subtracted_data_present()) NormalizationMenu(workspace_);
-      if (key == 'P') {
-        console_.printer().Print("\f");
-        ui::CheckPrinted(console_);
-      }
+      if (key == 'P') PrintReport(workspace_, std::string("\f"));
     }
   }
 

@@ -50,7 +50,7 @@ std::string KindText(int kind) {
   return light_source ? fmt::format("OSL#{}", kind - records::kFirstOslRunKind) : "???";
 }
 
-void WriteAllData(std::ostream& out, const ExportedCurve& curve) {
+void WriteFormat1Fields(std::ostream& out, const ExportedCurve& curve) {
   const records::CurveRecord& record = curve.record;
   const std::array sources = {record.gamma, record.beta, record.alpha};
   const bool per_second =
@@ -74,7 +74,11 @@ void WriteAllData(std::ostream& out, const ExportedCurve& curve) {
   WriteFields(out, record.bleach_filter);
   for (const auto& source : sources) WriteFields(out, source.isotope);
   WriteFields(out, FormatPackedDate(record.irradiation_date), record.remark);
-  for (int point = 0; point <= record.last_point; ++point) WriteFields(out, Whole(curve.values[point]));
+}
+
+void WriteAllData(std::ostream& out, const ExportedCurve& curve) {
+  WriteFormat1Fields(out, curve);
+  for (int point = 0; point <= curve.record.last_point; ++point) WriteFields(out, Whole(curve.values[point]));
   out << kLineEnd;
 }
 

@@ -111,14 +111,6 @@ void TransferDoseTable(const files::Workspace& workspace) {
   if (Save(workspace, *path, out.str())) ShowTransferred(workspace.console, marks.count(), "curves");
 }
 
-void TransferIntegrals(const files::Workspace& workspace, const std::string& path, const RunSelection& marks,
-                       ComputationChannels& channels) {
-  const CurveForm form = ChooseRawOrSubtracted(workspace.console, "INTEGRATE");
-  const bool saved = Save(workspace, path, IntegrateByRois(workspace, marks, form, channels));
-  if (saved && workspace.mode.regenerative() && form == CurveForm::kSubtracted)
-    ShowTransferred(workspace.console, marks.count(), "disks");
-}
-
 }  // namespace
 
 void TransferToAscii(const files::Workspace& workspace, ComputationChannels& channels) {
@@ -132,9 +124,9 @@ void TransferToAscii(const files::Workspace& workspace, ComputationChannels& cha
       ChooseDestinationFile(workspace, format->extension.empty() ? fmt::format(".{}", runs.size())
                                                                  : std::string(format->extension));
   if (!path) return;
-  if (!format->write_curve) return TransferIntegrals(workspace, *path, marks, channels);
-  if (Save(workspace, *path, CurvesAsText(workspace, *format, runs)))
-    ShowTransferred(workspace.console, runs.size(), "curves");
+  const auto save = [&](const Report& text) { return Save(workspace, *path, text); };
+  if (!format->write_curve) return IntegrateByRois(workspace, marks, channels, save);
+  if (save(CurvesAsText(workspace, *format, runs))) ShowTransferred(workspace.console, runs.size(), "curves");
 }
 
 }  // namespace ostrabel::processing

@@ -96,11 +96,13 @@ class Merge {
          17,
          {{kContinueKey, "C(ontinue or <space>"}, {kEscapeKey, "E(scape"}, {kAbortKey, "A(bort dest file"}},
          kContinueKey});
-    if (key == kAbortKey) {
-      ui::ShowErrorText(console_, destination_.Destroy());
-      ended_ = true;
-    }
+    if (key == kAbortKey) AbortDestination();
     return key;
+  }
+
+  void AbortDestination() {
+    ui::ShowErrorText(console_, destination_.Destroy());
+    ended_ = true;
   }
 
   void CloseDestination() {

@@ -5,7 +5,7 @@
 
 namespace ostrabel::shell {
 
-/// The workspace's set is each source in turn. Nothing is written to a source.
+/// The workspace's set is each source in turn. Copying only reads it.
 void MergeSession(const files::Workspace& workspace);
 
 }  // namespace ostrabel::shell

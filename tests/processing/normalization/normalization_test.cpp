@@ -54,6 +54,21 @@ TEST_F(Normalization, NormRecordsGiveFactorsThatAverageOneAndASecondTimeChangesN
   EXPECT_EQ(pc.ReadBytes("DATA\\A.SUB"), once);
 }
 
+TEST_F(Normalization, APassThatAWriteErrorCutShortIsCompletedByTheNext) {
+  Start({Net(1, 9).Normalization(), Net(1, 90), Net(2, 11).Normalization(), Net(2, 110)});
+  lab.console.files().SetWriteFault([left = 1]() mutable {
+    return left-- > 0 ? platform::IoCode::kOk : platform::IoCode::kDiskWriteError;
+  });
+  pc.Press("N E C N").Answer(" WRITE ERR#101 ", "Space").Finish();
+  EXPECT_TRUE(lab.data.io_failed());
+  EXPECT_THAT(Stored(0), ElementsAre(0.9, -1, -1, -1));
+
+  lab.console.files().SetWriteFault({});
+  lab.Open("DATA\\A.DAT");
+  pc.Start([this] { NormalizationMenu(lab.workspace); }).Press("N E C N E").Finish();
+  EXPECT_THAT(Stored(50), testing::Pointwise(testing::DoubleNear(1e-9), {10.0, 100.0, 10.0, 100.0}));
+}
+
 TEST_F(Normalization, TypedFactorsReachTheCurvesOnlyWhenSaved) {
   Start({Net(1, 100, 2), Shine(21, {0, 2, 0, 0}).Subtracted({-1, 8, 6}), Net(22, 100)});
   pc.Press("M Enter \"4\" Enter C E");

@@ -96,6 +96,41 @@ TEST_F(Subtraction, AReadErrorIsShownEndsTheMenuAndLeavesACompanionThatOpens) {
   EXPECT_EQ(lab.data.runs()[0].peak_height, 7);
 }
 
+TEST_F(Subtraction, AWriteErrorEndsEachKindOfPassAndKeepsTheRecordsBeforeIt) {
+  const auto fail_at_second_record = [&](std::string_view keys) {
+    lab.console.files().SetWriteFault([left = 1]() mutable {
+      return left-- > 0 ? platform::IoCode::kOk : platform::IoCode::kDiskWriteError;
+    });
+    pc.Type(keys).Await(" WRITE ERR#101  hit key or Click");
+    EXPECT_FALSE(pc.Shows("completed"));
+    pc.Press("Space").Finish();
+    EXPECT_TRUE(lab.data.io_failed());
+    lab.console.files().SetWriteFault({});
+  };
+
+  Start({Flat(1, 9), Flat(1, 2).Background(), Flat(2, 9), Flat(2, 2).Background()});
+  fail_at_second_record("S");
+  lab.Open("A.DAT");
+  EXPECT_EQ(lab.data.runs()[0].peak_height, 7);
+  EXPECT_EQ(Net(1), records::Curve{});
+
+  lab.mode.osl_data = true;
+  const CurveRun shine = Shine(1, {0, 0, 2, 0}).Channels({50, 10}).Subtracted({-1, 50, 10});
+  Start({shine, shine});
+  fail_at_second_record("S2\r2\rY");
+  EXPECT_EQ(Net(0), (records::Curve{1, 40}));
+  EXPECT_EQ(Net(1), (records::Curve{-1, 50, 10}));
+
+  lab.mode.aliquots = files::AliquotMode::kSingleAdditive;
+  WriteAliquotFile(pc, "A.SAD", {ShortShine(5, 1000), ShortShine(3, 500).Subtracted(7)});
+  lab.Open("A.SAD");
+  ASSERT_FALSE(Failed(lab.data.RebuildAliquotTable()));
+  Start();
+  fail_at_second_record("M50\rYY");
+  EXPECT_EQ(lab.data.aliquots()[0].group.largest_signal, 950);
+  EXPECT_EQ(lab.data.aliquots()[1].group.largest_signal, 7);
+}
+
 TEST_F(Subtraction, TheEndOfEachShineGivesItsOwnRateAndAShineWithoutThoseChannelsIsSkipped) {
   lab.mode.osl_data = true;
   Start({Shine(1, {0, 1, 2, 0}).Channels({103, 40, 20}), Shine(2, {0, 0, 1, 2}).Channels({105, 50, 50}),

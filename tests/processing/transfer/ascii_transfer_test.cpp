@@ -80,6 +80,22 @@ TEST_F(Transfer, ARegenerativeDiskStandsForAllItsRuns) {
             "7,2,1,  ,0,0,0,0,0\r\n9.00000,8.00000\r\n7,2,1,  ,0,0,0,0,0\r\n9.00000,8.00000\r\n");
 }
 
+TEST_F(Transfer, RegenerativeSignalsNeedWindowsWithChannelsButNoSelectedRun) {
+  lab.mode.aliquots = files::AliquotMode::kSingleRegenerative;
+  lab.parameters.sar_luminescence_window = {0, 1};
+  lab.parameters.sar_background_window = {2, 2.2};
+  const auto shine = [](double counts) {
+    return Shine(3, {0, 0, 3, 0}).Regenerative().Channels({counts, 50, 10});
+  };
+  Start({shine(500).Natural(), shine(110).Beta(20)}).Type("T7S3\rDCYS").Answer("covers no channel", "Space");
+  EXPECT_FALSE(pc.Exists("DATA\\T.ASC"));
+
+  lab.parameters.sar_background_window = {2, 3};
+  for (records::RunEntry& run : lab.data.runs()) run.selected = false;
+  pc.Type("T7S3\rDCYS").Await("1 disks transferred.");
+  EXPECT_THAT(pc.ReadText("DATA\\T.ASC"), HasSubstr("  3   0.00   490.00   2.00   100.00\r\n"));
+}
+
 TEST_F(Transfer, AdditiveDataGoOutAsADoseTable) {
   StartAdditive({test::ShortShine(3, 90).Subtracted(80), test::ShortShine(5, 9).Subtracted(8),
                  test::ShortShine(3, 190).Beta(125).Subtracted(180.25)});
