@@ -135,6 +135,8 @@ TEST_F(Compiler, RefusesAProgramThatWouldNotDoWhatTheScriptSays) {
   };
   const std::pair<std::string, std::string> cases[] = {
       {one("IRRAD(5,0,0,5000)"), "time is above 32767"},
+      {one("IRRAD(5,0,0,-5000)"), "time is below -32767"},
+      {one("IRRAD(5,0,0,0.05)"), "too small"},
       {one("IRRAD(5,1,0,10)"), "no such source"},
       {one("IRRAD(2,0,0,10)"), "no dose rate"},
       {one("LOOP D\nIRRAD(5,0,0,&D)\n" + kGlow + "END LOOP", "LIST D = 10 2O"), "2O has no valid value"},

@@ -112,10 +112,15 @@ class RunBuilder {
     if (!(record_.dose_rate > 0) || !std::isfinite(record_.dose_rate)) {
       arguments.Reject("The source has no dose rate");
     }
-    record_.irradiation_time = records::Round(arguments.Real(3) / record_.dose_rate);
-    if (record_.irradiation_time > records::kMaxInt16 || record_.irradiation_time < -records::kMaxInt16) {
+    const double dose = arguments.Real(3);
+    record_.irradiation_time = records::Round(dose / record_.dose_rate);
+    if (record_.irradiation_time > records::kMaxInt16)
       arguments.Reject("The irradiation time is above 32767");
+    if (record_.irradiation_time < -records::kMaxInt16) {
+      arguments.Reject("The irradiation time is below -32767");
     }
+    // The source is timed in whole units: a dose shorter than half of one would not be given at all.
+    if (dose > 0 && record_.irradiation_time == 0) arguments.Reject("The dose is too small for the source");
     irradiated_ = true;
   }
 
