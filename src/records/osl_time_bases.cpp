@@ -9,13 +9,15 @@ namespace ostrabel::records {
 namespace {
 
 constexpr int kMaxBackgroundTenths = 0xFFFF;
+// The batch and aliquot records keep the tenths as a signed word, so a rate is never set above it.
+constexpr int kMaxBackgroundRateTenths = kMaxInt16;
 
 std::uint8_t ToByte(int value) { return static_cast<std::uint8_t>(std::clamp(value, 0, 0xFF)); }
 
 }  // namespace
 
 void OslTimeBaseGroup::set_background_rate(double counts_per_second) {
-  background_tenths = std::clamp(Round(counts_per_second * 10), 0, kMaxBackgroundTenths);
+  background_tenths = std::clamp(Round(counts_per_second * 10), 0, kMaxBackgroundRateTenths);
 }
 
 TimeBasePoints OslTimeBaseGroup::ClampedPoints() const {

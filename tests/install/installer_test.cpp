@@ -130,6 +130,13 @@ TEST_F(InstallerTest, AFailureEndsWithAMessageAndLosesNothing) {
     EXPECT_EQ(pc.ReadText("C:\\D\\GONE.TXT") + pc.ReadText("C:\\D\\GONE.BAK"), "installedbackup");
   }
   EXPECT_FALSE(pc.Exists("C:\\TL.BAT"));
+
+  // A file of the archive that cannot take its place leaves nothing of the archive unpacked.
+  fs::create_directories(pc.HostPath("C:\\D\\DATA\\B.DAT"));
+  SetBody("UNPAKOR\n[DATADIR]\nT.ZIP\n");
+  EXPECT_EQ(Install("Space Y Y"), 1);
+  EXPECT_TRUE(pc.Shows("Can't copy C:\\D\\TEMP\\B.DAT")) << pc.Picture();
+  EXPECT_EQ(Installed(), "DATA/ DATA/A.TXT DATA/B.DAT/ GONE.BAK GONE.TXT PROGRAMS/");
 }
 
 TEST_F(InstallerTest, NothingIsMadeAfterEscapeOrWithoutASoundScript) {

@@ -27,7 +27,7 @@ TEST(OslTimeBases, ABackgroundCurveGivesItsRateBack) {
 
   curve[30] = 9000;
   EXPECT_EQ(StoreMeasuredBackground(group, curve, true), 9000);
-  EXPECT_EQ(group.background_tenths, 65535) << "a rate too high for its two bytes must not wrap";
+  EXPECT_EQ(group.background_tenths, 32767) << "a rate too high for a signed word must not wrap";
   EXPECT_EQ(MeasuredBackgroundRate({}, curve, true), std::nullopt);
 }
 

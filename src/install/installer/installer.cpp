@@ -145,10 +145,16 @@ class Installer {
     }
     // An empty archive leaves no directory to list.
     if (!files_.DirectoryExists(work)) return;
-    const auto unpacked = files_.List(work);
-    Require(unpacked.code());
-    for (const platform::DirectoryEntry& entry : *unpacked) {
-      if (!entry.is_directory) Install(work, entry.name, step);
+    try {
+      const auto unpacked = files_.List(work);
+      Require(unpacked.code());
+      for (const platform::DirectoryEntry& entry : *unpacked) {
+        if (!entry.is_directory) Install(work, entry.name, step);
+      }
+    } catch (const platform::ProgramStop&) {
+      // What is left unpacked would be taken for the user's own files by the next installation.
+      static_cast<void>(files_.RemoveTree(work));
+      throw;
     }
     Require(files_.RemoveTree(work));
   }
