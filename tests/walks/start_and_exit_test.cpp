@@ -49,6 +49,14 @@ TEST(StartAndExit, CtrlVOnTheWelcomeScreenChoosesTheGraphicsMode) {
   EXPECT_EQ(pc.ReadText("GRAPHICS.CFG"), "VESA 132\r\n");
 }
 
+TEST(StartAndExit, ALowerResolutionChosenWithCtrlVLastsForThisRunOnly) {
+  LabPc pc;
+  pc.WriteFile("GRAPHICS.CFG", "VESA 132\r\n");
+  pc.PowerOn().Answer("Press Ctrl-V", "Ctrl-V").Answer("SVGA mode selection", "L");
+  EXPECT_EQ(pc.Exit(), 0);
+  EXPECT_EQ(pc.ReadText("GRAPHICS.CFG"), "VESA 132\r\n");
+}
+
 TEST(StartAndExit, HaltsWithAMessageWithoutAParameterFile) {
   LabPc pc;
   std::filesystem::remove(pc.HostPath("TLINFO.DTA"));
