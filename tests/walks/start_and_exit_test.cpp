@@ -93,5 +93,13 @@ TEST(MainMenu, RemembersTheDataDirectoryUnlessThePickerIsEscaped) {
   EXPECT_TRUE(pc.Shows("C:\\LAB\\CALIBDAT\\"));
 }
 
+TEST(MainMenu, OffersTheExerciserOnTheModularSystemOnly) {
+  LabPc pc([](auto& parameters) { parameters.system_type = records::SystemType::kModular; });
+  pc.Launch();
+  EXPECT_TRUE(pc.ShowsAt(3, 13, " MAIN OSTRABEL MENU Modular TL system "));
+  EXPECT_TRUE(pc.ShowsAt(17, 15, "eXercise QX3 interface"));
+  EXPECT_EQ(pc.Exit(), 0);
+}
+
 }  // namespace
 }  // namespace ostrabel::test
