@@ -42,7 +42,7 @@ int ProgramOnTerminal::End() {
   // A program whose output is not read may never get to its end.
   while (terminal_ && Listen()) continue;
   int status = 0;
-  waitpid(child_, &status, 0);
+  wait4(child_, &status, 0, &usage_);
   return WIFEXITED(status) ? WEXITSTATUS(status) : -WTERMSIG(status);
 }
 

@@ -1,6 +1,7 @@
 // A program in a process of its own, on a pseudo-terminal of 80 x 25 cells.
 #pragma once
 
+#include <sys/resource.h>
 #include <sys/types.h>
 
 #include <functional>
@@ -27,6 +28,9 @@ class ProgramOnTerminal {
 
   /// The exit code, or the negative of the signal that killed it.
   [[nodiscard]] int End();
+  /// What the program used in its whole life, once it has ended.
+  [[nodiscard]] const rusage& usage() const { return usage_; }
+  [[nodiscard]] pid_t pid() const { return child_; }
 
   [[nodiscard]] bool Echoes() const;
 
@@ -37,6 +41,7 @@ class ProgramOnTerminal {
   pid_t child_;
   platform::Descriptor terminal_;
   std::string output_;
+  rusage usage_{};
 };
 
 }  // namespace ostrabel::test

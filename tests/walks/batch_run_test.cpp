@@ -375,6 +375,25 @@ TEST(BatchRun, ABreakToComputeComesBackToTheSameMethodAndFile) {
   EXPECT_TRUE(curves[1].regenerative);
 }
 
+TEST(BatchRun, AFileOpenedInABreakToComputeIsLeftAloneWhenTheMeasurementGoesOn) {
+  CarouselPc pc;
+  WriteDataFile(pc, "DATA\\OTHER.DAT", {Glow(1).Natural(), Glow(1).Background()});
+  const auto other = pc.ReadBytes("DATA\\OTHER.DAT");
+  pc.Compile(Script(kTwoShines, "SINGLE_ALIQUOT")).Go().Answer("OSL    s", "P").Answer(kReaderPanel, "E");
+  pc.AwaitMenu();
+  const records::Curve first = StoredCurves(pc, kScriptData).at(0).points;
+  pc.Press("B M F F \"OTHER.DAT\" Enter C C C").Answer("OTHER.DAT open", "E");
+  // The measurement's own file was closed, so it is opened again, and added to.
+  pc.EnterMode("").Await("Detected method: SAR").Press("G").Answer("START FROM BEGINNING", "Y");
+  pc.Answer("AUTO OPEN:DATA\\T.DAT OK?", "Y").Answer(kReaderPanel, "G").Answer("Load batch #1", "Space");
+  pc.AwaitMenu();
+  const auto curves = StoredCurves(pc, kScriptData);
+  ASSERT_THAT(curves, SizeIs(2));
+  EXPECT_EQ(curves[0].points, first);
+  EXPECT_TRUE(curves[1].regenerative);
+  EXPECT_EQ(pc.ReadBytes("DATA\\OTHER.DAT"), other);
+}
+
 TEST(BatchRun, AGlowStillGetsItsBackgroundAfterABreakToCompute) {
   CarouselPc pc;
   GiveGlowCounts(pc);

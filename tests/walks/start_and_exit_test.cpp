@@ -8,11 +8,14 @@ namespace {
 
 using testing::Contains;
 using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::MatchesRegex;
 
 TEST(StartAndExit, WelcomesTheOperatorAndShowsTheMainMenu) {
   LabPc pc;
   pc.PowerOn({"DEBUGCOM"});
   EXPECT_TRUE(pc.ShowsAt(6, 6, "Welcome, operator"));
+  EXPECT_TRUE(pc.ShowsAt(14, 6, "Spacing = 5     99 points"));
   EXPECT_TRUE(pc.ShowsAt(15, 6, "Today's date is 14-Mar-26"));
   EXPECT_TRUE(pc.ShowsAt(20, 3, " QX50 default "));
 
@@ -20,12 +23,16 @@ TEST(StartAndExit, WelcomesTheOperatorAndShowsTheMainMenu) {
   EXPECT_TRUE(pc.ShowsAt(3, 13, " MAIN OSTRABEL MENU QX50 auto system "));
   EXPECT_TRUE(pc.ShowsAt(5, 15, "TL take data"));
   EXPECT_FALSE(pc.Shows("eXercise"));
+  EXPECT_EQ(pc.TextAt(17, 13, 38), std::string(38, ' '));
   EXPECT_TRUE(pc.ShowsAt(21, 36, " ostrabel 4.42 "));
   EXPECT_EQ(pc.AttributeAt(25, 14), platform::kReverse);
 
   pc.Press("e");
   EXPECT_EQ(pc.ExitCode(), 0);
   EXPECT_EQ(pc.printed_text(), "");
+  EXPECT_THAT(pc.Sent(), IsEmpty());
+  EXPECT_THAT(pc.ReadText("morvanel.txt"),
+              MatchesRegex("Program stopped; exit code: 0\r\n  on 14-Mar-2026 at 9:[0-9]{2}:[0-9]{2}\r\n"));
 }
 
 TEST(StartAndExit, AsksForThePrinterAndWarnsOfTheLamp) {
@@ -38,6 +45,14 @@ TEST(StartAndExit, AsksForThePrinterAndWarnsOfTheLamp) {
 TEST(StartAndExit, CtrlVOnTheWelcomeScreenChoosesTheGraphicsMode) {
   LabPc pc;
   pc.PowerOn().Answer("Press Ctrl-V", "Ctrl-V").Answer("SVGA mode selection", "V 4 Y");
+  EXPECT_EQ(pc.Exit(), 0);
+  EXPECT_EQ(pc.ReadText("GRAPHICS.CFG"), "VESA 132\r\n");
+}
+
+TEST(StartAndExit, ALowerResolutionChosenWithCtrlVLastsForThisRunOnly) {
+  LabPc pc;
+  pc.WriteFile("GRAPHICS.CFG", "VESA 132\r\n");
+  pc.PowerOn().Answer("Press Ctrl-V", "Ctrl-V").Answer("SVGA mode selection", "L");
   EXPECT_EQ(pc.Exit(), 0);
   EXPECT_EQ(pc.ReadText("GRAPHICS.CFG"), "VESA 132\r\n");
 }
@@ -76,6 +91,14 @@ TEST(MainMenu, RemembersTheDataDirectoryUnlessThePickerIsEscaped) {
   pc.Launch().Click(12, 15).Answer("Dir name", R"(D "..\CALIBDAT" Enter C)");
   pc.Answer(kMainMenu, "D Down Enter Esc").Answer(kMainMenu, "D");
   EXPECT_TRUE(pc.Shows("C:\\LAB\\CALIBDAT\\"));
+}
+
+TEST(MainMenu, OffersTheExerciserOnTheModularSystemOnly) {
+  LabPc pc([](auto& parameters) { parameters.system_type = records::SystemType::kModular; });
+  pc.Launch();
+  EXPECT_TRUE(pc.ShowsAt(3, 13, " MAIN OSTRABEL MENU Modular TL system "));
+  EXPECT_TRUE(pc.ShowsAt(17, 15, "eXercise QX3 interface"));
+  EXPECT_EQ(pc.Exit(), 0);
 }
 
 }  // namespace
