@@ -90,6 +90,7 @@ TEST(SingleAliquot, SaysWhyThereIsNoDose) {
               EndsWith(FitStatus::kInvalidError));
   EXPECT_THAT(SolveAliquot(kLinear, kGrowth, {ErrorModel::kArbitrary, 0}),
               EndsWith(FitStatus::kInvalidError));
+  EXPECT_THAT(SolveAliquot(kLinear, kGrowth.Scaled(1, -6000)), EndsWith(FitStatus::kInvalidSignal));
   EXPECT_THAT(SolveAliquot(kLinear, kGrowth.Scaled(-1, 20000)),
               IllConditioned("function not increasing at 0; "));
 }
