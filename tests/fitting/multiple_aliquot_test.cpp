@@ -229,6 +229,9 @@ TEST(FindDose, SaysWhyACurveDoesNotReachTheLevel) {
   for (const auto& [function, level, side, message] : cases) {
     EXPECT_EQ(FindDose(function, level, {side, 100}).outcome.message, message);
   }
+  // Flat where it meets the level, so that no error can be carried onto the dose axis.
+  EXPECT_EQ(DoseError({kLinearPlusSaturatingExp, {0, 1, 10, 0.1}}, 0, 1).outcome.message,
+            "function not increasing; ");
 }
 
 }  // namespace
