@@ -4,7 +4,7 @@
 #include <cmath>
 #include <span>
 
-#include "fitting/numerics/special_functions.h"
+#include "fitting/numerics/gamma_functions.h"
 #include "fitting/user_function.h"
 
 namespace ostrabel::fitting {

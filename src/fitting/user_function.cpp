@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "fitting/numerics/bounded_vector.h"
-#include "fitting/numerics/special_functions.h"
+#include "fitting/numerics/gamma_functions.h"
 
 namespace ostrabel::fitting {
 namespace {

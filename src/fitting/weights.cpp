@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "fitting/numerics/special_functions.h"
+#include "fitting/numerics/gamma_functions.h"
 
 namespace ostrabel::fitting {
 namespace {

@@ -51,6 +51,54 @@ TEST(Additive, SolvesCurvedGrowth) {
     EXPECT_THAT(result, Gives(dose, tolerance));
     EXPECT_THAT(result.set1.chi_square, Near(chi_square, tolerance));
   }
+  EXPECT_NEAR(Solve(kAdditive, kCubic, kTwoPerCent, kCurve).set1.probability, 0.0208017, 1e-6);
+}
+
+// A rising polynomial, exactly sampled: the fit must give back its coefficients, whatever the unit of dose,
+// though the powers of a large dose span more orders of magnitude than a double holds.
+TEST(Regenerative, FitsPolynomialsAtAnyScaleOfDose) {
+  const struct {
+    int degree;
+    double coefficient_tolerance;
+    double dose_tolerance;
+  } cases[] = {{1, 1e-10, 1e-9}, {3, 1e-10, 1e-6}, {4, 1e-8, 1e-6}, {6, 1e-6, 1e-6}, {9, 1e-6, 1e-5}};
+  for (const double largest : {10.0, 1e4}) {
+    Numbers doses;
+    for (int step = 0; step <= 20; ++step) doses.push_back(largest * step / 20);
+    for (const auto& [degree, coefficient_tolerance, dose_tolerance] : cases) {
+      SCOPED_TRACE(testing::Message() << "degree " << degree << ", doses to " << largest);
+      Numbers coefficients{1000};
+      for (int k = 1; k <= degree; ++k) coefficients.push_back(3000 / (k * std::pow(largest, k)));
+      GrowthFunction curve{Polynomial(degree)};
+      std::ranges::copy(coefficients, curve.parameters.begin());
+      const auto value = [&curve](double dose) { return EvalGrowthFunction(curve, dose); };
+      const double natural_dose = 0.37 * largest;
+
+      const FitResult result = Solve(kRegenerative, Polynomial(degree), {ErrorModel::kArbitrary, 10},
+                                     {{0}, {value(natural_dose)}}, Sampled(doses, value));
+      EXPECT_THAT(result, Gives(natural_dose, dose_tolerance));
+      EXPECT_THAT(ParametersOf(result.set2), AllNear(coefficients, coefficient_tolerance));
+    }
+  }
+}
+
+// Exactly sampled, the curve is found to within the stop of the search for its rate.
+TEST(Additive, FitsSaturatingCurvesAtAnyScaleOfDose) {
+  for (const double largest : {10.0, 1e3, 1e4}) {
+    for (const double curving : {0.3, 3.0, 8.0}) {
+      SCOPED_TRACE(testing::Message() << "rate " << curving << " / " << largest);
+      const double rate = curving / largest;
+      const double natural_dose = 0.2 * largest;
+      Numbers doses;
+      for (const double share : {0.0, 0.05, 0.1, 0.2, 0.4, 0.6, 0.8, 1.0}) doses.push_back(share * largest);
+      const Data data =
+          Sampled(doses, [&](double dose) { return 5000 * (1 - std::exp(-rate * (dose + natural_dose))); });
+
+      const FitResult result = Solve(kAdditive, kSaturatingExp, kTwoPerCent, data);
+      EXPECT_THAT(result, Gives(natural_dose, 2e-3));
+      EXPECT_THAT(result.set1.function.parameters[2], Near(rate, 2e-3));
+    }
+  }
 }
 
 TEST(Additive, ExponentialParametersComeBackInTheUnitsOfTheData) {
@@ -96,6 +144,10 @@ TEST(TwoSets, ParallelCurvesAndAMissingLevelAreFailures) {
               IllConditioned("solution doesn't exist; "));
   EXPECT_THAT(Solve(kPartialBleach, kLinear, {}, line, line.Scaled(-1, 4000)),
               IllConditioned("function is negative or not increasing at 0; "));
+  // From the origin the search for a crossing before zero dose has nowhere to widen to.
+  const Data from_origin{{0, 10, 20, 40}, {0, 500, 1000, 2000}};
+  EXPECT_THAT(Solve(kPartialBleach, kLinear, {}, from_origin, from_origin.Scaled(0.6, 20)),
+              IllConditioned("solution doesn't exist; "));
   EXPECT_THAT(Solve(kTotalBleach, kLinear, {}, line), EndsWith(FitStatus::kInsufficientData));
   EXPECT_THAT(Solve(kRegenerative, kLinear, {}, {}, line), EndsWith(FitStatus::kInsufficientData));
 }
@@ -177,6 +229,9 @@ TEST(FindDose, SaysWhyACurveDoesNotReachTheLevel) {
   for (const auto& [function, level, side, message] : cases) {
     EXPECT_EQ(FindDose(function, level, {side, 100}).outcome.message, message);
   }
+  // Flat where it meets the level, so that no error can be carried onto the dose axis.
+  EXPECT_EQ(DoseError({kLinearPlusSaturatingExp, {0, 1, 10, 0.1}}, 0, 1).outcome.message,
+            "function not increasing; ");
 }
 
 }  // namespace

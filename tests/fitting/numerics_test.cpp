@@ -1,17 +1,17 @@
 #include "fitting/fit_cases.h"
+#include "fitting/numerics/gamma_functions.h"
 #include "fitting/numerics/gauss_jordan.h"
 #include "fitting/numerics/heap_index.h"
 #include "fitting/numerics/line_search.h"
 #include "fitting/numerics/polynomial_roots.h"
 #include "fitting/numerics/root_finding.h"
 #include "fitting/numerics/simplex.h"
-#include "fitting/numerics/special_functions.h"
 #include "fitting/numerics/svd.h"
 
 namespace ostrabel::fitting {
 namespace {
 
-TEST(SpecialFunctions, GammaFunctionsMatchTheirClosedForms) {
+TEST(GammaFunctions, MatchTheirClosedForms) {
   for (const double x : {0.5, 1.0, 2.0}) EXPECT_NEAR(LnGamma(x), std::lgamma(x), 1e-10);
   for (const double x : {0.0, 0.3, 1.4, 2.5, 7.0, 30.0, 1e6}) {
     EXPECT_NEAR(GammaQ(0.5, x), std::erfc(std::sqrt(x)), 1e-6) << x;
@@ -20,7 +20,7 @@ TEST(SpecialFunctions, GammaFunctionsMatchTheirClosedForms) {
   EXPECT_EQ(ChiSquareProbability(5, 0), 0);
 }
 
-TEST(SpecialFunctions, SafeExpStaysFinite) {
+TEST(GammaFunctions, SafeExpStaysFinite) {
   EXPECT_DOUBLE_EQ(SafeExp(1e4), std::exp(400));
   EXPECT_DOUBLE_EQ(SafeExp(-1e4), std::exp(-400));
   EXPECT_DOUBLE_EQ(SafeExp(std::nan("")), std::exp(-400));

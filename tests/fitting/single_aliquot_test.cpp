@@ -45,6 +45,27 @@ TEST(DecayCorrection, TwoTermsAreFollowedDownToTheMinimum) {
   EXPECT_THAT(result.set2.points[9].signal, Near(0.5575, 2e-3));
 }
 
+// Curves of 1e5 counts that decay by three components, exactly sampled.
+TEST(DecayCorrection, ThreeTermsGiveTheTableOfTheirCurves) {
+  const auto decay = [](double channel) {
+    return 0.05 + 0.5 * std::exp(-0.9 * channel) + 0.3 * std::exp(-0.25 * channel) +
+           0.15 * std::exp(-0.05 * channel);
+  };
+  Data curves;
+  for (const double counts : {1e5, 1.5e5, 2e5}) {
+    for (int channel = 1; channel <= 10; ++channel) {
+      curves.doses.push_back(channel);
+      curves.signals.push_back(counts * decay(channel));
+    }
+  }
+  const FitResult result = FitDecay(Decay(3), 10, curves);
+  ASSERT_THAT(result, EndsWith(FitStatus::kOk));
+  EXPECT_LE(result.set1.chi_square, 5);
+  for (const GrowthPoint& entry : result.set2.points) {
+    EXPECT_THAT(entry.signal, Near(decay(entry.dose) / decay(1), 5e-3)) << entry.dose;
+  }
+}
+
 TEST(DecayCorrection, ALinearDecayNeedsNoStart) {
   EXPECT_THAT(Column(FitDecay(kLinear, 3, {{1, 2, 3}, {1000, 900, 800}}).set2, &GrowthPoint::signal),
               AllNear({1, 0.9, 0.8}, 1e-12));
@@ -90,6 +111,7 @@ TEST(SingleAliquot, SaysWhyThereIsNoDose) {
               EndsWith(FitStatus::kInvalidError));
   EXPECT_THAT(SolveAliquot(kLinear, kGrowth, {ErrorModel::kArbitrary, 0}),
               EndsWith(FitStatus::kInvalidError));
+  EXPECT_THAT(SolveAliquot(kLinear, kGrowth.Scaled(1, -6000)), EndsWith(FitStatus::kInvalidSignal));
   EXPECT_THAT(SolveAliquot(kLinear, kGrowth.Scaled(-1, 20000)),
               IllConditioned("function not increasing at 0; "));
 }

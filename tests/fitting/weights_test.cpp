@@ -59,6 +59,12 @@ TEST(ErrorModels, EqualSignalsGetNoHugeWeightFromRounding) {
   EXPECT_THAT(Weights({kFixedError, 1}, same), testing::Each(Near(100)));
 }
 
+TEST(ErrorModels, AFractionOfZeroAsksForTheFractionToBeEstimated) {
+  const Data replicates{{0, 0, 10, 10}, {100, 110, 200, 190}};
+  EXPECT_EQ(Weights({kFixedError, 0}, replicates), Weights({kFixedError, 1}, replicates));
+  EXPECT_NE(Weights({kFixedError, 1}, replicates), Weights({kFixedError, 0.5}, replicates));
+}
+
 TEST(ErrorModels, AMissingErrorCountsAsOneButAHugeOneIsKept) {
   EXPECT_THAT(Weights({kArbitrary, 0}, {{5}, {7}}), testing::ElementsAre(1));
   EXPECT_THAT(Weights({kArbitrary, 2e6}, {{5}, {7}}), testing::ElementsAre(Near(2.5e-13)));

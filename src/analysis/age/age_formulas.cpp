@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "fitting/numerics/special_functions.h"
+#include "fitting/numerics/gamma_functions.h"
 
 namespace ostrabel::analysis {
 namespace {

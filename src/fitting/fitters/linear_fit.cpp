@@ -4,7 +4,7 @@
 #include <cmath>
 #include <functional>
 
-#include "fitting/numerics/special_functions.h"
+#include "fitting/numerics/gamma_functions.h"
 
 namespace ostrabel::fitting {
 namespace {

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <optional>
 
+#include "fitting/numerics/gamma_functions.h"
 #include "fitting/numerics/gauss_jordan.h"
-#include "fitting/numerics/special_functions.h"
 
 namespace ostrabel::fitting {
 namespace {

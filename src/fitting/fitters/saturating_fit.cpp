@@ -5,9 +5,9 @@
 #include <optional>
 
 #include "fitting/fitters/linear_fit.h"
+#include "fitting/numerics/gamma_functions.h"
 #include "fitting/numerics/gauss_jordan.h"
 #include "fitting/numerics/root_finding.h"
-#include "fitting/numerics/special_functions.h"
 
 namespace ostrabel::fitting {
 namespace {

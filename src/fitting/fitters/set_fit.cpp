@@ -4,7 +4,7 @@
 
 #include "fitting/fitters/curve_fit.h"
 #include "fitting/fitters/linear_fit.h"
-#include "fitting/numerics/special_functions.h"
+#include "fitting/numerics/gamma_functions.h"
 #include "fitting/weights.h"
 
 namespace ostrabel::fitting {

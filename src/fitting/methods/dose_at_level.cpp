@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "fitting/numerics/gamma_functions.h"
 #include "fitting/numerics/polynomial_roots.h"
 #include "fitting/numerics/root_finding.h"
-#include "fitting/numerics/special_functions.h"
 
 namespace ostrabel::fitting {
 namespace {

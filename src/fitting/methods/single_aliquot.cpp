@@ -6,7 +6,7 @@
 #include "fitting/fitters/curve_fit.h"
 #include "fitting/fitters/set_fit.h"
 #include "fitting/methods/dose_at_level.h"
-#include "fitting/numerics/special_functions.h"
+#include "fitting/numerics/gamma_functions.h"
 
 namespace ostrabel::fitting {
 namespace {

@@ -7,9 +7,9 @@
 #include "fitting/fitters/curve_fit.h"
 #include "fitting/fitters/linear_fit.h"
 #include "fitting/methods/multiple_aliquot.h"
+#include "fitting/numerics/gamma_functions.h"
 #include "fitting/numerics/line_search.h"
 #include "fitting/numerics/simplex.h"
-#include "fitting/numerics/special_functions.h"
 #include "fitting/weights.h"
 
 namespace ostrabel::fitting {

@@ -1,4 +1,4 @@
-#include "fitting/numerics/special_functions.h"
+#include "fitting/numerics/gamma_functions.h"
 
 #include <algorithm>
 #include <array>
