@@ -76,6 +76,15 @@ void SwitchDeadTimeCorrection(ui::Console& console, SystemParameters& p) {
   p.dead_time_pulse_width = TypedReal(console).value_or(p.dead_time_pulse_width);
 }
 
+// A directory longer than its line, which only this run can use, shows its beginning and its end.
+std::string DirectoryLine(std::string directory) {
+  constexpr std::size_t kWidth = 48;
+  constexpr std::size_t kHead = 20;
+  constexpr std::string_view kGap = "...";
+  if (directory.size() > kWidth) directory.replace(kHead, directory.size() - kWidth + kGap.size(), kGap);
+  return "Default DIRECTORY name: " + records::PadRight(directory, kWidth);
+}
+
 std::string LimitsLine(const SystemParameters& p) {
   const auto in_use = [](const records::RoiTable& table) {
     return std::ranges::count_if(table, &records::Roi::in_use);
@@ -110,8 +119,7 @@ std::vector<Field> MainFields(const ParameterContext& context) {
       {'S', fmt::format("Scale: {:10.4f}", p.display_scale),
        Asking(console, "Display scale default ?= ",
               [&] { p.display_scale = TypedReal(console).value_or(p.display_scale); })},
-      {'D', "Default DIRECTORY name: " + p.data_directory,
-       [&] { EnterDataDirectory(console, p.data_directory); }},
+      {'D', DirectoryLine(p.data_directory), [&] { EnterDataDirectory(console, p.data_directory); }},
       {'L', LimitsLine(p), [&] { EditIntegrationLimits(console, p); }},
       Switch('W', "Will BLEACH samples: ", p.will_bleach),
       {'N', fmt::format("Number of rec to reserve in opening new file:{:3}", p.reserve_count),
