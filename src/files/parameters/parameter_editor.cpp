@@ -66,6 +66,19 @@ void EnterDataDirectory(ui::Console& console, std::string& data_directory) {
   }
 }
 
+// The counts at the top of a plot. The take-data plot goes no higher, and anything above would not fit its
+// line.
+constexpr double kLargestDisplayScale = 1e9;
+
+void EnterDisplayScale(ui::Console& console, double& scale) {
+  const std::optional<double> typed = TypedReal(console);
+  if (typed > 0 && typed <= kLargestDisplayScale) {
+    scale = *typed;
+  } else if (typed) {
+    console.Bell();
+  }
+}
+
 void SwitchDeadTimeCorrection(ui::Console& console, SystemParameters& p) {
   p.dead_time_correction = !p.dead_time_correction;
   if (!p.dead_time_correction) return;
@@ -117,8 +130,7 @@ std::vector<Field> MainFields(const ParameterContext& context) {
          context.current_record.ramp_rate = p.ramp_rate;
        }},
       {'S', fmt::format("Scale: {:10.4f}", p.display_scale),
-       Asking(console, "Display scale default ?= ",
-              [&] { p.display_scale = TypedReal(console).value_or(p.display_scale); })},
+       Asking(console, "Display scale default ?= ", [&] { EnterDisplayScale(console, p.display_scale); })},
       {'D', DirectoryLine(p.data_directory), [&] { EnterDataDirectory(console, p.data_directory); }},
       {'L', LimitsLine(p), [&] { EditIntegrationLimits(console, p); }},
       Switch('W', "Will BLEACH samples: ", p.will_bleach),

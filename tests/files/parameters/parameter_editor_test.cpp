@@ -69,6 +69,8 @@ TEST_F(ParameterEditor, AMistypedOrImpossibleNumberLeavesTheOldValue) {
   Open(EditParameters)
       .Type("Rx\r")
       .Type("S1..\r")
+      .Type("S0\r")
+      .Type("S1e40\r")
       .Type("Nten\r")
       .Type("P3o0\r")
       .Type("BAA")
