@@ -66,6 +66,19 @@ void EnterDataDirectory(ui::Console& console, std::string& data_directory) {
   }
 }
 
+// The counts at the top of a plot. The take-data plot goes no higher, and anything above would not fit its
+// line.
+constexpr double kLargestDisplayScale = 1e9;
+
+void EnterDisplayScale(ui::Console& console, double& scale) {
+  const std::optional<double> typed = TypedReal(console);
+  if (typed > 0 && typed <= kLargestDisplayScale) {
+    scale = *typed;
+  } else if (typed) {
+    console.Bell();
+  }
+}
+
 void SwitchDeadTimeCorrection(ui::Console& console, SystemParameters& p) {
   p.dead_time_correction = !p.dead_time_correction;
   if (!p.dead_time_correction) return;
@@ -74,6 +87,15 @@ void SwitchDeadTimeCorrection(ui::Console& console, SystemParameters& p) {
   if (ui::WaitYesNo(console)) return;
   area.Ask("New pulse width is ", 20);
   p.dead_time_pulse_width = TypedReal(console).value_or(p.dead_time_pulse_width);
+}
+
+// A directory longer than its line, which only this run can use, shows its beginning and its end.
+std::string DirectoryLine(std::string directory) {
+  constexpr std::size_t kWidth = 48;
+  constexpr std::size_t kHead = 20;
+  constexpr std::string_view kGap = "...";
+  if (directory.size() > kWidth) directory.replace(kHead, directory.size() - kWidth + kGap.size(), kGap);
+  return "Default DIRECTORY name: " + records::PadRight(directory, kWidth);
 }
 
 std::string LimitsLine(const SystemParameters& p) {
@@ -108,10 +130,8 @@ std::vector<Field> MainFields(const ParameterContext& context) {
          context.current_record.ramp_rate = p.ramp_rate;
        }},
       {'S', fmt::format("Scale: {:10.4f}", p.display_scale),
-       Asking(console, "Display scale default ?= ",
-              [&] { p.display_scale = TypedReal(console).value_or(p.display_scale); })},
-      {'D', "Default DIRECTORY name: " + p.data_directory,
-       [&] { EnterDataDirectory(console, p.data_directory); }},
+       Asking(console, "Display scale default ?= ", [&] { EnterDisplayScale(console, p.display_scale); })},
+      {'D', DirectoryLine(p.data_directory), [&] { EnterDataDirectory(console, p.data_directory); }},
       {'L', LimitsLine(p), [&] { EditIntegrationLimits(console, p); }},
       Switch('W', "Will BLEACH samples: ", p.will_bleach),
       {'N', fmt::format("Number of rec to reserve in opening new file:{:3}", p.reserve_count),

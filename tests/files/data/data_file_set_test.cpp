@@ -129,6 +129,27 @@ TEST_F(DataFileSetTest, ADamagedFileIsRefusedAndLeftAsItWas) {
   }
 }
 
+TEST_F(DataFileSetTest, AFileWithoutRecordsIsAddedToUnderTheHeaderOfTheProfile) {
+  // An empty batch on a carousel reserves nothing, so a new file may be left without a single record.
+  pc_.WriteFile("A.DAT", "");
+  set_.current_curve().beta.rate = 0.15;
+  ASSERT_FALSE(set_.OpenForAnalysis("A.DAT", {}));
+  EXPECT_TRUE(set_.runs().empty());
+  EXPECT_EQ(set_.current_curve().beta.rate, 0.15);
+
+  ASSERT_FALSE(set_.OpenForAdding("A.DAT", {}));
+  EXPECT_EQ(set_.current_curve().beta.rate, 0.15);
+  EXPECT_EQ(set_.current_curve().run_number, 0);
+  ASSERT_FALSE(set_.Reserve(2));
+  CurveRecord glow = set_.current_curve();
+  glow.measurement = true;
+  ASSERT_EQ(set_.AppendRun(glow), kOk);
+  ASSERT_EQ(set_.EndAtLastRun(), kOk);
+  EXPECT_THAT(RunNumbers("A.DAT"), ElementsAre(0));
+  EXPECT_EQ(StoredCurves(pc_, "A.DAT").at(0).beta.rate, 0.15);
+  EXPECT_THAT(Factors("A.SUB"), ElementsAre(0));
+}
+
 TEST_F(DataFileSetTest, TheRunsBeyondTheTableAreNeverTouched) {
   test::WriteDataFile(pc_, "A.DAT", std::vector(402, Glow(1).Subtracted({2})));
   const auto before = pc_.ReadText("A.DAT") + pc_.ReadText("A.SUB");

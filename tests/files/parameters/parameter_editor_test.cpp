@@ -69,6 +69,8 @@ TEST_F(ParameterEditor, AMistypedOrImpossibleNumberLeavesTheOldValue) {
   Open(EditParameters)
       .Type("Rx\r")
       .Type("S1..\r")
+      .Type("S0\r")
+      .Type("S1e40\r")
       .Type("Nten\r")
       .Type("P3o0\r")
       .Type("BAA")
@@ -99,8 +101,11 @@ TEST_F(ParameterEditor, ADataDirectoryIsConfirmedOrMade) {
 }
 
 TEST_F(ParameterEditor, SaysWhatASaveCouldNotStore) {
-  live_.data_directory = R"(C:\FIELD\SITE0001\TRENCH01\LAYER001\SAMPLE01\)";
-  Open(EditParameters).Type("US").Answer("too long to save", "Space");
+  live_.data_directory = R"(C:\FIELD\SITE0001\TRENCH01\LAYER001\SAMPLE01\CORE01\)";
+  Open(EditParameters).Await("CHANGE PARAMETERS");
+  EXPECT_TRUE(
+      pc_.ShowsAt(15, 8, R"(Default DIRECTORY name: C:\FIELD\SITE0001\TR...LAYER001\SAMPLE01\CORE01\)"));
+  pc_.Type("US").Answer("too long to save", "Space");
   FillDisk();
   pc_.Type("S").Answer(" Unable to Update, I/O err# 101", "Space");
   pc_.Type("N").Answer("Can't add new profile", "Space").Type("E").Finish();
