@@ -1,5 +1,7 @@
 #include <gmock/gmock.h>
 
+#include <vector>
+
 #include "support/data_files.h"
 #include "support/lab_pc.h"
 
@@ -27,7 +29,19 @@ TEST(MeasurementConditions, TheGlowsOfAMixedFileAreChosenAndOfferTheirAnalyses) 
   EXPECT_TRUE(pc.Shows("  4 N+"));
   EXPECT_FALSE(pc.Shows("  5 N"));
 
-  pc.Press("C").Answer(" 1)    30 minNONE", "X").Await("GROWTH CURVE ANALYSIS OF:");
+  pc.Press("C").Await(" 1)    30 minNONE");
+  const auto stars = [&](int row) {
+    std::vector<int> columns;
+    for (int col = 15; col <= 50; ++col) {
+      if (pc.TextAt(row, col, 1) == "*") columns.push_back(col);
+    }
+    return columns;
+  };
+  EXPECT_EQ(stars(6), std::vector{50});             // Unbleached
+  EXPECT_EQ(stars(8), (std::vector{16, 48}));       // Regeneration
+  EXPECT_EQ(stars(13), (std::vector{16, 48, 50}));  // Slide
+  for (const int row : {7, 9, 10, 11, 12}) EXPECT_TRUE(stars(row).empty()) << "row " << row;
+  pc.Press("X").Await("GROWTH CURVE ANALYSIS OF:");
   std::string offered;
   for (int row = 6; row <= 15; ++row) {
     if (pc.AttributeAt(row, 5) == platform::kReverse) offered += pc.TextAt(row, 5, 1);

@@ -23,6 +23,9 @@ TEST(Subtract, GlowCurvesLoseTheirBackgroundsAndFollowATypedShift) {
   for (int i = 3; i <= 99; ++i) expected[0].values[i] = 10 * i;
   for (int i = 3; i <= 79; ++i) expected[1].values[i] = 30 * i;
   EXPECT_EQ(StoredSubtracted(pc, "DATA\\TLA.SUB"), expected);
+  const auto subtracted = pc.ReadBytes("DATA\\TLA.SUB");
+  pc.Press("S");
+  EXPECT_EQ(pc.ReadBytes("DATA\\TLA.SUB"), subtracted);
 
   pc.Press("M \"7.5\" Enter C").Await("These shifts entered manually").Answer(" 0  1  7.5", "X S S E");
   expected[0].values[1] = 7.5;
@@ -43,9 +46,12 @@ TEST(Subtract, EachShineLosesItsOwnStoredRateOrATypedOne) {
   WriteDataFile(pc, "DATA\\OSL.DAT", {shine(1).BackgroundRate(20), shine(2).BackgroundRate(50).LastPoint(3)});
   const auto net = [&](int record) { return StoredSubtracted(pc, "DATA\\OSL.SUB").at(record).values; };
 
-  pc.Launch().Press("C M F \"OSL.DAT\" Enter C C C S").Answer("current BG =   20.0cts/sec", "R R E");
+  pc.Launch().Press("C M F \"OSL.DAT\" Enter C C C S").Answer("current BG =   20.0cts/sec", "R");
   EXPECT_EQ(net(0), (Curve{1, 1234, 567, 321, 45}));
   EXPECT_EQ(net(1), (Curve{1, 1231, 564, 291}));
+  const auto subtracted = pc.ReadBytes("DATA\\OSL.SUB");
+  pc.Press("R E");
+  EXPECT_EQ(pc.ReadBytes("DATA\\OSL.SUB"), subtracted);
 
   pc.Answer("Growthcurve", "S M \"50\" Enter Y N 0 Enter E E");
   EXPECT_EQ(net(0), (Curve{1, 1231, 564, 291, 15}));

@@ -45,7 +45,7 @@ std::string RunLegend(int run, const RunEntry& entry) {
 }
 
 std::string DiskLegend(const DataFileSet& data, int aliquot) {
-  const std::string legend = fmt::format("{:<3}N ", aliquot);
+  const std::string legend = fmt::format("{:<3}N ", data.aliquots()[aliquot].disk());
   if (data.aliquots()[aliquot].zero_dose) return legend;
   for (const files::AliquotRun& run : data.aliquots()[aliquot].group.runs) {
     const char letter = data.runs()[run.record_number].dose_letter;
@@ -139,8 +139,8 @@ LookPicture DiskGrowthPicture(const DataFileSet& data, const records::RunSelecti
     if (!marks[aliquot]) continue;
     const files::AliquotGroup& group = data.aliquots()[aliquot].group;
     picture.traces.push_back(GrowthTrace(group, data.kind()));
-    picture.list.push_back({aliquot, DiskLegend(data, aliquot), static_cast<double>(group.largest_position),
-                            group.largest_signal});
+    picture.list.push_back({group.disk, DiskLegend(data, aliquot),
+                            static_cast<double>(group.largest_position), group.largest_signal});
     for (const files::AliquotRun& run : group.runs) picture.highest = std::max(*picture.highest, run.signal);
     if (marks.count() == 1)
       picture.caption = fmt::format("{} DISK {}{}", kSubtractedTitle, group.disk, kMinusBackground);

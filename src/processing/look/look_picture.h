@@ -29,7 +29,7 @@ struct Trace {
 };
 
 struct ListedCurve {
-  int number = 0;  ///< Of the run, or of the entry of the aliquot table.
+  int number = 0;  ///< Of the run, or of the disk: the operator chose it by that number.
   std::string legend;
   double peak_place = 0;
   double peak_height = 0;

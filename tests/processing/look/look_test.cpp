@@ -112,7 +112,8 @@ TEST_F(Look, TheGrowthOfARegenerativeDiskLeavesOutItsTestDoses) {
   Open({shine(300), test_dose(), shine(500).Beta(100), test_dose()});
   EXPECT_THAT(DiskGrowthPicture(lab.data, 1).traces.at(0).values, ElementsAre(300, 500));
   Start().Answer("D(isk growth data", "D").Type("S7\rDC").Await("Look DISK 7 MINUS BG");
-  EXPECT_TRUE(lab.pc.Shows("SINGLE ALIQUOT OSL SHINE") && lab.pc.Shows("0  N + Beta"));
+  EXPECT_TRUE(lab.pc.Shows("SINGLE ALIQUOT OSL SHINE") && lab.pc.Shows("7  N + Beta"));
+  EXPECT_FALSE(lab.pc.Shows("0  N"));
   EXPECT_FALSE(lab.pc.Shows("T(empshift"));
 }
 
