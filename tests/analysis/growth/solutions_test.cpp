@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "analysis/growth/plots/growth_plot.h"
+#include "analysis/growth/plots/solution_plot.h"
 #include "analysis/growth/reports/solution_log.h"
 #include "analysis/growth/solving/solution_table.h"
 
@@ -33,6 +34,16 @@ TEST(SolutionAverages, CountWarningsButNotFailuresOrGaps) {
   EXPECT_EQ(weighted.count, 2) << "a solution without an error has no weight";
   EXPECT_DOUBLE_EQ(weighted.ed, 12);
   EXPECT_NEAR(weighted.error, 0.894, 0.001);
+}
+
+TEST(SolutionPlot, ScalesToThePlateauAndNeverToNothing) {
+  const std::vector<Solution> plateau = {Solved(20, 1), Solved(-21, 2), Solved(900, 5000),
+                                         Solved(1e6, 1, FitStatus::kNoMinimum)};
+  EXPECT_EQ(SolutionScale(plateau), 30) << "the dose lost in its error stays off the scale";
+  EXPECT_EQ(SolutionScale(std::vector{Solved(900, 5000)}), 6000);
+  for (const std::vector<Solution>& nothing : {std::vector<Solution>{}, std::vector{Solved(0, 0)}}) {
+    EXPECT_EQ(SolutionScale(nothing), 1);
+  }
 }
 
 TEST(SolutionLog, WritesNumbersAsSpreadsheetsExpectThem) {
