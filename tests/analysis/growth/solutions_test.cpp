@@ -72,6 +72,9 @@ TEST(GrowthPlotMapping, ReachesLeftToTheSolutionInWholeTicks) {
     EXPECT_DOUBLE_EQ(mapping.At(10, 0).x, layout.plot_right());
     EXPECT_DOUBLE_EQ(mapping.At(0, mapping.max_intensity()).y, layout.plot_top());
   }
+  const GrowthPlotMapping dark(layout, {.series = {{{{.dose = 0, .intensity = -3}}}}});
+  EXPECT_DOUBLE_EQ(dark.At(0, 0).x, layout.plot_left);
+  EXPECT_DOUBLE_EQ(dark.At(0, 0).y, layout.plot_bottom());
 }
 
 }  // namespace
