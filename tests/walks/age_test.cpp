@@ -29,9 +29,12 @@ TEST_F(AgeWalk, TheConstantsAreStoredWithTheLabels) {
   TypeConstants();
   const std::vector<std::uint8_t> file = pc.ReadBytes("VESDRA.LBL");
   ASSERT_EQ(file.size(), 5757);
-  const auto bytes = [&](int offset, int count) { return std::vector(&file[offset], &file[offset + count]); };
+  const auto bytes = [&](int offset, int count) {
+    return std::vector(file.begin() + offset, file.begin() + offset + count);
+  };
   EXPECT_THAT(bytes(5643, 9), ElementsAre(0x20, 0, 0, 0, 0, 0, 0, 0xF8, 0x3F));
   EXPECT_THAT(bytes(5700, 9), ElementsAre(0x20, 0, 0, 0, 0, 0, 0, 0x54, 0x40));
+  EXPECT_THAT(bytes(5757 - 24, 24), testing::Each(0));
   EXPECT_THAT(bytes(269, 12), ElementsAre(19, 0, 32, 0, 0x9D, 0xFF, 0x9D, 0xFF, 5, 0, 6, 0));
 }
 
