@@ -29,9 +29,12 @@ TEST_F(AgeWalk, TheConstantsAreStoredWithTheLabels) {
   TypeConstants();
   const std::vector<std::uint8_t> file = pc.ReadBytes("VESDRA.LBL");
   ASSERT_EQ(file.size(), 5757);
-  const auto bytes = [&](int offset, int count) { return std::vector(&file[offset], &file[offset + count]); };
+  const auto bytes = [&](int offset, int count) {
+    return std::vector(file.begin() + offset, file.begin() + offset + count);
+  };
   EXPECT_THAT(bytes(5643, 9), ElementsAre(0x20, 0, 0, 0, 0, 0, 0, 0xF8, 0x3F));
   EXPECT_THAT(bytes(5700, 9), ElementsAre(0x20, 0, 0, 0, 0, 0, 0, 0x54, 0x40));
+  EXPECT_THAT(bytes(5757 - 24, 24), testing::Each(0));
   EXPECT_THAT(bytes(269, 12), ElementsAre(19, 0, 32, 0, 0x9D, 0xFF, 0x9D, 0xFF, 5, 0, 6, 0));
 }
 
@@ -57,6 +60,16 @@ TEST_F(AgeWalk, TheResultsFollowEveryChangeOfTheInputs) {
   pc.Type("1\rP");
   const std::string age_line = "  Age (years)     3913.4 +-  358.01";
   EXPECT_TRUE(pc.ShowsAt(2, 41, age_line));
+  for (const char* result : {"Total mrad/a  396.08  cosmic   15.00", "Alpha    27.42   91.74          119.16",
+                             "Beta     18.33   42.13  113.33  173.80",
+                             "Gamma    10.83   53.23   24.06  103.12", "Dose measurements              4.16",
+                             "Dose-rate measurements         2.80", "Rock fraction                 0.013",
+                             "RANDOM                         5.02", "Calibration                    5.19",
+                             "(not used)                    0.000", "Th/U ratio                     1.22",
+                             "Count-rate corrections        0.190", "Water content                  5.48",
+                             "SYSTEMATIC                     7.65", "OVERALL                        9.15"}) {
+    EXPECT_TRUE(pc.Shows(result)) << result;
+  }
   EXPECT_THAT(pc.printed_text(), HasSubstr("Sample Identifier: DEMO"));
   EXPECT_THAT(pc.printed_text(), HasSubstr("\n     " + age_line));
   EXPECT_TRUE(pc.printed_text().ends_with('\f'));
@@ -66,6 +79,8 @@ TEST_F(AgeWalk, TheResultsFollowEveryChangeOfTheInputs) {
   EXPECT_THAT(pc.printed_text(), HasSubstr("Age (years)      0.000 +-"));
   pc.Press("Esc Esc Esc").Type("200\r10\r");
   EXPECT_TRUE(pc.Shows("3985.1 +-  334.74"));
+  EXPECT_TRUE(pc.Shows("Total mrad/a  388.94"));
+  EXPECT_TRUE(pc.Shows("Beta (TLD)                      166.67"));
   EXPECT_TRUE(pc.ShowsAt(13, 43, " ERROR ANALYSIS "));
 
   pc.Press("Esc 0 Enter");

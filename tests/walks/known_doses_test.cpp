@@ -185,6 +185,12 @@ TEST(KnownSingleAliquotDose, NeedsSomeOfTooManyUndosedDisksDeleted) {
   OpenForGrowth(pc.Launch(), "S A", "SAA.SAD");
   pc.Press("A A").Await("Too many data points").Press("S").Type("11\r").Press("X");
   pc.Answer("Too many data points. Can't do it", "D D C").Await("I=2.00E1");
+
+  // The two disks stay out of every later disk and of the report.
+  pc.Press("C A").Answer("DISKS", "L").Await("SAV(E SOLUTIONS");
+  const std::string& page = pc.printed_text();
+  EXPECT_THAT(page, testing::ContainsRegex("Doses \r\n  2 .*\r\n 10 [^\r]*\r\n\r\n_"));
+  EXPECT_THAT(page, HasSubstr(" 11   20.000 +-   0.115   O.K."));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "analysis/growth/plots/growth_plot.h"
+#include "analysis/growth/plots/solution_plot.h"
 #include "analysis/growth/reports/solution_log.h"
 #include "analysis/growth/solving/solution_table.h"
 
@@ -35,6 +36,16 @@ TEST(SolutionAverages, CountWarningsButNotFailuresOrGaps) {
   EXPECT_NEAR(weighted.error, 0.894, 0.001);
 }
 
+TEST(SolutionPlot, ScalesToThePlateauAndNeverToNothing) {
+  const std::vector<Solution> plateau = {Solved(20, 1), Solved(-21, 2), Solved(900, 5000),
+                                         Solved(1e6, 1, FitStatus::kNoMinimum)};
+  EXPECT_EQ(SolutionScale(plateau), 30) << "the dose lost in its error stays off the scale";
+  EXPECT_EQ(SolutionScale(std::vector{Solved(900, 5000)}), 6000);
+  for (const std::vector<Solution>& nothing : {std::vector<Solution>{}, std::vector{Solved(0, 0)}}) {
+    EXPECT_EQ(SolutionScale(nothing), 1);
+  }
+}
+
 TEST(SolutionLog, WritesNumbersAsSpreadsheetsExpectThem) {
   const std::pair<double, std::string_view> cases[] = {{0, "0.0000"},         {-2.5, "-2.5000"},
                                                        {10, "10.0000"},       {100, "1.0000E+2"},
@@ -61,6 +72,9 @@ TEST(GrowthPlotMapping, ReachesLeftToTheSolutionInWholeTicks) {
     EXPECT_DOUBLE_EQ(mapping.At(10, 0).x, layout.plot_right());
     EXPECT_DOUBLE_EQ(mapping.At(0, mapping.max_intensity()).y, layout.plot_top());
   }
+  const GrowthPlotMapping dark(layout, {.series = {{{{.dose = 0, .intensity = -3}}}}});
+  EXPECT_DOUBLE_EQ(dark.At(0, 0).x, layout.plot_left);
+  EXPECT_DOUBLE_EQ(dark.At(0, 0).y, layout.plot_bottom());
 }
 
 }  // namespace

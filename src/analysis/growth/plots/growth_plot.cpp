@@ -26,6 +26,9 @@ constexpr int kCurveSegments = 90;
 /// Points closer than this fraction of the plot's width share a column of numbers.
 constexpr double kColumnWidth = 0.04;
 
+/// Undosed or dark points still need an axis to be divided by.
+records::AxisScale AxisUpTo(double largest) { return records::ChooseAxisScale(largest > 0 ? largest : 1); }
+
 void DrawGrowthFrame(Plot& plot, const GrowthPicture& picture, const GrowthPlotMapping& mapping) {
   const PlotLayout& layout = plot.layout();
   const Canvas canvas = plot.FullViewport();
@@ -176,14 +179,14 @@ GrowthPlotMapping::GrowthPlotMapping(const PlotLayout& layout, const GrowthPictu
       largest_intensity = std::max(largest_intensity, point.intensity);
     }
   }
-  const records::AxisScale doses = records::ChooseAxisScale(kDoseHeadroom * largest_dose);
+  const records::AxisScale doses = AxisUpTo(kDoseHeadroom * largest_dose);
   const double tick = doses.max / doses.ticks;
   const double span = std::min(picture.dose_span, kMaxSpanOverDoses * doses.max) / tick;
   const int ticks_below_zero =
       std::max(records::Round(kDoseHeadroom * span), records::Round(std::ceil(span)));
   min_dose_ = -ticks_below_zero * tick;
   max_dose_ = doses.max;
-  max_intensity_ = records::ChooseAxisScale(kIntensityHeadroom * largest_intensity).max;
+  max_intensity_ = AxisUpTo(kIntensityHeadroom * largest_intensity).max;
   dose_ticks_ = doses.ticks + ticks_below_zero;
 }
 

@@ -37,10 +37,10 @@ Symbol SymbolAt(const AnalysisContext& context, int index) {
 
 }  // namespace
 
-double SolutionScale(const AnalysisContext& context) {
+double SolutionScale(std::span<const Solution> solutions) {
   double largest = 0;
   double largest_significant = 0;
-  for (const Solution& solution : context.solutions.Between(context.computed)) {
+  for (const Solution& solution : solutions) {
     if (!solution.usable()) continue;
     const double dose = std::abs(solution.fit.ed);
     const double top = dose + solution.fit.ed_error;
@@ -48,7 +48,12 @@ double SolutionScale(const AnalysisContext& context) {
     if (solution.fit.ed_error < dose) largest_significant = std::max(largest_significant, top);
   }
   // Where the glow has died away the errors are enormous, and would flatten the plateau.
-  return records::ChooseAxisScale(largest_significant > 0 ? largest_significant : largest).max;
+  const double scale = records::ChooseAxisScale(largest_significant > 0 ? largest_significant : largest).max;
+  return scale > 0 ? scale : 1;
+}
+
+double SolutionScale(const AnalysisContext& context) {
+  return SolutionScale(context.solutions.Between(context.computed));
 }
 
 void PlotSolutions(graphics::Plot& plot, const AnalysisContext& context, double scale) {

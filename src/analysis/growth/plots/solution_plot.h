@@ -1,12 +1,17 @@
 // The plot of the solutions of a range against temperature, channel or disk: the dose plateau.
 #pragma once
 
+#include <span>
+
 #include "analysis/growth/solving/analysis_context.h"
 #include "graphics/plot.h"
 
 namespace ostrabel::analysis {
 
-/// The round top of an axis that holds the solutions of the last range, but for those lost in their errors.
+/// The round top of an axis that holds these solutions, but for those lost in their errors. Above 0 even when
+/// every solution is 0 +- 0, since the plot divides by it.
+[[nodiscard]] double SolutionScale(std::span<const Solution> solutions);
+/// Of the solutions of the last range.
 [[nodiscard]] double SolutionScale(const AnalysisContext& context);
 
 /// Solutions that count in the average are filled squares, those outside its limits are open, and those with
