@@ -19,6 +19,7 @@ constexpr int kSignalExitBase = 128;
 
 std::vector<char*> PointerList(std::vector<std::string>& words) {
   std::vector<char*> pointers;
+  pointers.reserve(words.size() + 1);
   for (std::string& word : words) pointers.push_back(word.data());
   pointers.push_back(nullptr);
   return pointers;

@@ -25,6 +25,7 @@ int ParameterFile::profile_count() const {
 
 std::vector<std::string> ParameterFile::ProfileNames() const {
   std::vector<std::string> names;
+  names.reserve(profile_count());
   for (int profile = 0; profile < profile_count(); ++profile) {
     names.push_back(DecodeParameterRecord(BytesOf(profile)).profile_name);
   }

@@ -77,7 +77,7 @@ void ShowScriptInfo(Station& station, std::string_view path) {
 }
 
 ui::Menu ScriptTakeMenu(Station& station, std::string_view path) {
-  const ui::Menu menu{.col = 11, .row = 5, .items = Commands(station)};
+  ui::Menu menu{.col = 11, .row = 5, .items = Commands(station)};
   DrawCommandsAndFile(station, "SCRIPT TAKE DATA  ", menu);
   ShowPrintMode(station, 50);
   if (station.print_mode == PrintMode::kLongForm) {

@@ -135,7 +135,7 @@ void ShowOslParameters(Station& station) {
 ui::Menu TakeDataMenu(Station& station) {
   ui::Console& console = station.console;
   const bool osl = station.parameters().osl_data_mode;
-  const ui::Menu menu{.col = 11, .row = 5, .items = Commands(station)};
+  ui::Menu menu{.col = 11, .row = 5, .items = Commands(station)};
   DrawCommandsAndFile(station, fmt::format("{}  TAKE DATA  ", ModeText(station)), menu);
   ShowPrintMode(station, 50);
   if (station.mode.regenerative()) {

@@ -24,6 +24,7 @@ class AutomatedOslForm {
 
   std::vector<DialogField> Fields() {
     std::vector<DialogField> fields;
+    fields.reserve(records::kTimeBaseCount + 3);
     for (int base = 0; base < records::kTimeBaseCount; ++base) {
       fields.push_back({kTextCol, 4 + base, 2, [this, base](double count) { TakeChannels(base, count); }});
     }

@@ -65,7 +65,7 @@ double IntPower(double x, int n) {
 
 double EvalPolynomial(std::span<const double> coefficients, double x) {
   double value = 0;
-  for (auto c = coefficients.rbegin(); c != coefficients.rend(); ++c) value = value * x + *c;
+  for (std::size_t i = coefficients.size(); i-- > 0;) value = value * x + coefficients[i];
   return value;
 }
 

@@ -21,10 +21,10 @@ Complex LaguerreRoot(std::span<const Complex> coefficients, Complex z, double to
     Complex slope;
     Complex half_curvature;
     double magnitude = 0;
-    for (auto c = coefficients.rbegin(); c != coefficients.rend(); ++c) {
+    for (std::size_t i = coefficients.size(); i-- > 0;) {
       half_curvature = z * half_curvature + slope;
       slope = z * slope + value;
-      value = z * value + *c;
+      value = z * value + coefficients[i];
       magnitude = std::abs(value) + std::abs(z) * magnitude;
     }
     if (std::abs(value) <= kRoundOff * magnitude) break;
@@ -46,8 +46,8 @@ Complex LaguerreRoot(std::span<const Complex> coefficients, Complex z, double to
 // Divides by (z - root) in place; the quotient has one coefficient fewer.
 std::span<Complex> Deflate(std::span<Complex> coefficients, Complex root) {
   Complex carry;
-  for (auto c = coefficients.rbegin(); c != coefficients.rend(); ++c) {
-    carry = root * carry + std::exchange(*c, carry);
+  for (std::size_t i = coefficients.size(); i-- > 0;) {
+    carry = root * carry + std::exchange(coefficients[i], carry);
   }
   return coefficients.first(coefficients.size() - 1);
 }

@@ -106,7 +106,7 @@ GraphicsChoice ChooseGraphicsMode(ui::Console& console, const GraphicsChoice& cu
   if (!mouse_bits) return current;
 
   const int card_bits = card == 'V' ? 0 : GraphicsChoice::kWithoutVesa;
-  const GraphicsChoice choice{card == 'V' ? "VESA" : "SVGA", card_bits | *resolution | *mouse_bits};
+  GraphicsChoice choice{card == 'V' ? "VESA" : "SVGA", card_bits | *resolution | *mouse_bits};
   if (choice != current) SaveGraphicsChoice(console, choice);
   return choice;
 }

@@ -36,7 +36,7 @@ std::string WriteStartBatch(platform::FileSystem& files, const std::string& dire
 
   const auto host_directory = files.HostPath(directory);
   Require(host_directory.code());
-  const std::string script = files.DirectoryExists("C:\\TL") ? "C:\\TL.SH" : "C:\\TL";
+  std::string script = files.DirectoryExists("C:\\TL") ? "C:\\TL.SH" : "C:\\TL";
   // Our own script says no more than TL._AT does; anything else of that name is the user's.
   if (const auto old = files.ReadText(script); !old || !old->starts_with(kScriptHeading)) {
     KeepAs(files, script, "C:\\TL._SH");

@@ -6,7 +6,7 @@ namespace {
 namespace fs = std::filesystem;
 
 IoResult<fs::path> FromDosPath(const FileSystem& files, std::string_view path) {
-  const auto host = files.HostPath(path);
+  auto host = files.HostPath(path);
   const std::size_t separator = path.find_last_of("\\/");
   if (host.code() != IoCode::kPathNotFound || separator == std::string_view::npos) return host;
   // A root keeps its backslash.

@@ -49,7 +49,7 @@ std::string ShortExtension(std::string_view extension) {
 std::string TakeFreeStem(std::string_view host_stem, std::set<std::string>& taken) {
   for (int number = 1;; ++number) {
     const std::string tail = "~" + std::to_string(number);
-    const std::string stem = Shorten(host_stem, kStemLength - tail.size()) + tail;
+    std::string stem = Shorten(host_stem, kStemLength - tail.size()) + tail;
     if (taken.insert(stem).second) return stem;
   }
 }

@@ -140,7 +140,7 @@ IoResult<std::map<std::string, std::string>> PathMapper::Names(const fs::path& h
 }
 
 std::string PathMapper::HostName(const fs::path& directory, const std::string& name) const {
-  const std::string folded = FoldCase(name);
+  std::string folded = FoldCase(name);
   // Of several spellings the upper-case one wins, so the directory need not be read when that is there.
   if (std::error_code error; fs::exists(directory / folded, error)) return folded;
   const auto names = Names(directory);

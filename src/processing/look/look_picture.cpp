@@ -45,7 +45,7 @@ std::string RunLegend(int run, const RunEntry& entry) {
 }
 
 std::string DiskLegend(const DataFileSet& data, int aliquot) {
-  const std::string legend = fmt::format("{:<3}N ", data.aliquots()[aliquot].disk());
+  std::string legend = fmt::format("{:<3}N ", data.aliquots()[aliquot].disk());
   if (data.aliquots()[aliquot].zero_dose) return legend;
   for (const files::AliquotRun& run : data.aliquots()[aliquot].group.runs) {
     const char letter = data.runs()[run.record_number].dose_letter;

@@ -97,6 +97,7 @@ void PlotTestRatios(graphics::Plot& plot, const TestResult& result) {
 std::vector<std::string> ScreenTable(const TestRatios& ratios) {
   const int rows = ratios.bin_count == 1 ? 1 : ratios.bin_count / 2;
   std::vector<std::string> lines;
+  lines.reserve(rows);
   for (int row = 0; row < rows; ++row)
     lines.push_back(ScreenCell(ratios, row) + "    " + ScreenCell(ratios, row + rows));
   return lines;

@@ -59,7 +59,7 @@ Report ExportSarData(const files::DataFileSet& data, const records::RunSelection
   std::string text = Header(channels, with_tl);
   for (int aliquot = 0; aliquot < data.aliquots().size(); ++aliquot) {
     if (!marks[aliquot]) continue;
-    const Report lines = DiskLines(data, aliquot, channels, with_tl);
+    Report lines = DiskLines(data, aliquot, channels, with_tl);
     if (!lines) return lines;
     text += *lines;
   }

@@ -12,7 +12,6 @@
 namespace ostrabel::processing {
 namespace {
 
-using records::RunCategory;
 using records::RunCategorySet;
 using records::SelectionId;
 using enum records::RunCategory;

@@ -31,7 +31,7 @@ std::optional<std::string> OpenProgramFile(const EditorState& editor, std::strin
   const ui::Overlay overlay(console);
   std::string directory = editor.table.batch_program_directory;
   for (;;) {
-    const auto path = PickFileOfKind(console, directory, kProgramExtension);
+    auto path = PickFileOfKind(console, directory, kProgramExtension);
     if (!path || !console.files().FileExists(*path)) return path;
     ui::ClearRect(console, {32, 3, 46, 2});
     console.WriteAt(fmt::format("File EXISTS.  {}", question), 3, 33);

@@ -59,7 +59,7 @@ std::optional<BatchRecord> EditRecord(EditorState& editor, int slot) {
   DrawEditor(editor, slot);
   ChangeSamplePosition(editor);
   ChangeProgramParameters(editor, slot, ParametersOf::kOneRecord);
-  const auto run = DescribeRun(editor, slot) ? std::optional(editor.current) : std::nullopt;
+  auto run = DescribeRun(editor, slot) ? std::optional(editor.current) : std::nullopt;
   editor.LoadBatchRecord(editor.table.last_slot());
   return run;
 }

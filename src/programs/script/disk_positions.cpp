@@ -87,6 +87,7 @@ void SpreadNaturals(std::vector<Disk>& disks, int batch_size, ScriptValues& valu
 /// The doses rise on both sides of position 0, so that each disk's neighbours have doses like its own.
 void OrderByDose(std::vector<Disk>& disks, int batch_size, ScriptValues& values) {
   std::vector<std::pair<double, int>> by_dose;
+  by_dose.reserve(disks.size());
   for (int i = 0; i < std::ssize(disks); ++i) by_dose.emplace_back(DiskSortDose(disks[i], values), i);
   std::ranges::sort(by_dose);
   for (int rank = 0; rank < std::ssize(disks); ++rank) {

@@ -26,7 +26,7 @@ constexpr std::array<std::string_view, 20> kSectionKeywords = {
     "BATCH_MODE", "USE_SCANNER"};
 
 /// Starts the error trace, with `word` unless the enclosing parts say enough.
-[[noreturn]] void Fail(std::string word = {}) {
+[[noreturn]] void Fail(const std::string& word = {}) {
   throw ScriptError{ScriptError::Kind::kSyntax, word.empty() ? word : ' ' + word};
 }
 

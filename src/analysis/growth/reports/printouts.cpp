@@ -24,7 +24,7 @@ std::string WritePlusMinus(const fitting::FitResult& fit) {
 /// The status and, for a clean fit, the chi-square of both sets.
 std::string Note(const Solution& solution, std::string_view gap = "  ") {
   const fitting::FitResult& fit = solution.fit;
-  const std::string message(FitStatusMessage(fit.status));
+  std::string message(FitStatusMessage(fit.status));
   if (!solution.clean()) return message;
   return fmt::format("{}{}chi^2 = {:.1f}/{:.1f}", message, gap, fit.set1.chi_square, fit.set2.chi_square);
 }

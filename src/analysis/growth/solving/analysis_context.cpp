@@ -60,7 +60,7 @@ std::string AnalysisContext::Title() const {
     const char* norm = state.norm_by_tl ? " (TL norm) " : " (OSL norm)";
     return std::string("SINGLE ALIQUOT REGENERATIVE") + (state.norm_enabled ? norm : " (no norm) ");
   }
-  const std::string title(type->title);
+  std::string title(type->title);
   if (mode.additive() || type->alpha_doses) return title;
   return title + (treatment.radiation == Radiation::kBeta ? "  (Beta)" : "  (Gamma)");
 }
