@@ -390,12 +390,15 @@ TEST(BatchRun, TheFinishHookGetsTheFinishedFilesAsArguments) {
   pc.Exit();
   pc.WriteFile("FINISH.BAT", "wc -c \"$1\" \"$2\" >> HOOK.TXT\n");
   pc.Launch({"FINISH"});
-  pc.EnterMode("T").LoadProgram({Remark("^DATA+A&$(B)"), NaturalGlow(0)}).Press("G Y N");
+  pc.EnterMode("T")
+      .LoadProgram({Remark("^DATA+C"), NaturalGlow(0), Remark("^DATA+A&$(B)"), NaturalGlow(1)})
+      .Press("G Y N");
   EXPECT_FALSE(pc.Exists("HOOK.TXT")) << "the start was declined";
   pc.GoToPanel().Press("G").Await(kMainMenu);
   const std::string output = pc.ReadText("HOOK.TXT");
   EXPECT_THAT(output, HasSubstr("990 " + pc.HostPath("DATA\\A&$(B).DAT").string()));
-  EXPECT_EQ(std::ranges::count(output, '\n'), 3) << "two files and their total, once";
+  EXPECT_EQ(std::ranges::count(output, '\n'), 3) << "two files and their total, once, at the end";
+  EXPECT_THAT(StoredCurves(pc, "DATA\\C.DAT"), SizeIs(1));
 }
 
 TEST(BatchRun, AFullFileEndsTheRunAndAProgramThatCannotFitIsRefused) {
