@@ -415,6 +415,15 @@ TEST(BatchRun, AFullFileEndsTheRunAndAProgramThatCannotFitIsRefused) {
   EXPECT_THAT(pc.Sent(), Not(Contains("A1 ")));
 }
 
+TEST(BatchRun, OnlyAnOpenFileCanBeDestroyed) {
+  CarouselPc pc;
+  pc.EnterMode("T").LoadProgram({Remark("^DATA+T"), NaturalGlow(0)}).GoToPanel().Press("G");
+  pc.AwaitMenu().Press("D");
+  pc.AwaitMenu();
+  EXPECT_FALSE(pc.Shows("DESTROY CURRENT FILE?"));
+  EXPECT_THAT(StoredCurves(pc, kScriptData), SizeIs(1)) << "the finished measurement";
+}
+
 TEST(BatchRun, AStoredRunCanBeAltered) {
   CarouselPc pc;
   pc.Compile(Script(kDosedGlow)).Go().Answer("ramp on", "P").Answer(kReaderPanel, "E");
