@@ -7,6 +7,7 @@
 
 #include <csignal>
 #include <cstdlib>
+#include <thread>
 
 #include "platform/host/readiness.h"
 
@@ -31,6 +32,20 @@ bool ProgramOnTerminal::Await(std::string_view text) {
   while (output_.find(text) == std::string::npos) {
     if (!Listen()) return false;
   }
+  return true;
+}
+
+bool ProgramOnTerminal::AwaitWhileDrawing(const std::function<bool()>& done) {
+  while (!done()) {
+    if (!Listen()) return false;
+  }
+  return true;
+}
+
+bool ProgramOnTerminal::Answer(std::string_view text, std::string_view keys) {
+  if (!Await(text)) return false;
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  for (const char key : keys) Type(key);
   return true;
 }
 

@@ -21,6 +21,12 @@ class ProgramOnTerminal {
 
   /// False when the program ends, or falls silent, without having sent the text.
   bool Await(std::string_view text);
+  /// Reads the program's output, so that it can go on drawing, until `done` holds. False as for Await.
+  bool AwaitWhileDrawing(const std::function<bool()>& done);
+
+  /// Awaits the text, then types the keys once the program has had time to empty its keyboard, as many
+  /// screens do just after they are drawn. False as for Await.
+  bool Answer(std::string_view text, std::string_view keys);
 
   void Type(char key) const;
   void Send(int signal) const;

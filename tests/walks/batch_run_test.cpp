@@ -409,12 +409,15 @@ TEST(BatchRun, TheFinishHookGetsTheFinishedFilesAsArguments) {
   pc.Exit();
   pc.WriteFile("FINISH.BAT", "wc -c \"$1\" \"$2\" >> HOOK.TXT\n");
   pc.Launch({"FINISH"});
-  pc.EnterMode("T").LoadProgram({Remark("^DATA+A&$(B)"), NaturalGlow(0)}).Press("G Y N");
+  pc.EnterMode("T")
+      .LoadProgram({Remark("^DATA+C"), NaturalGlow(0), Remark("^DATA+A&$(B)"), NaturalGlow(1)})
+      .Press("G Y N");
   EXPECT_FALSE(pc.Exists("HOOK.TXT")) << "the start was declined";
   pc.GoToPanel().Press("G").Await(kMainMenu);
   const std::string output = pc.ReadText("HOOK.TXT");
   EXPECT_THAT(output, HasSubstr("990 " + pc.HostPath("DATA\\A&$(B).DAT").string()));
-  EXPECT_EQ(std::ranges::count(output, '\n'), 3) << "two files and their total, once";
+  EXPECT_EQ(std::ranges::count(output, '\n'), 3) << "two files and their total, once, at the end";
+  EXPECT_THAT(StoredCurves(pc, "DATA\\C.DAT"), SizeIs(1));
 }
 
 TEST(BatchRun, AFullFileEndsTheRunAndAProgramThatCannotFitIsRefused) {
@@ -429,6 +432,15 @@ TEST(BatchRun, AFullFileEndsTheRunAndAProgramThatCannotFitIsRefused) {
   pc.Answer(" 400 CURVE MAXIMUM REACHED! ", "Space");
   EXPECT_THAT(StoredCurves(pc, kScriptData), SizeIs(400));
   EXPECT_THAT(pc.Sent(), Not(Contains("A1 ")));
+}
+
+TEST(BatchRun, OnlyAnOpenFileCanBeDestroyed) {
+  CarouselPc pc;
+  pc.EnterMode("T").LoadProgram({Remark("^DATA+T"), NaturalGlow(0)}).GoToPanel().Press("G");
+  pc.AwaitMenu().Press("D");
+  pc.AwaitMenu();
+  EXPECT_FALSE(pc.Shows("DESTROY CURRENT FILE?"));
+  EXPECT_THAT(StoredCurves(pc, kScriptData), SizeIs(1)) << "the finished measurement";
 }
 
 TEST(BatchRun, AStoredRunCanBeAltered) {
