@@ -40,6 +40,8 @@ const std::vector<Figure>& Figures() {
       {"StartToMainMenu/iterations:20/manual_time", "peak_MB", 30, "MB", 1, "memory of the program"},
       {"IdleMainMenu/iterations:3", "core_percent", 1, "%", 1, "share of a core, idle main menu"},
       {"IdleMainMenu/iterations:3", "resident_MB", 30, "MB", 1, "memory of the program, idle"},
+      {"ConsoleOnRealPort/iterations:2", "core_percent", 3, "%", 1,
+       "share of a core, waiting on a real port"},
       {"UnpakorAgainstUnzip/iterations:5/manual_time", "against_unzip", 1, "", 1, "time over unzip's"},
       {"UnpakorAgainstUnzip/iterations:5/manual_time", "peak_MB", 20, "MB", 1, "memory of unpakor"},
   };
