@@ -24,6 +24,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
+/// The exit code of a child that could not be traced, which neither program gives.
+constexpr int kNotTraced = 125;
+
 struct Finished {
   int exit_code = -1;
   double seconds = 0;
@@ -39,6 +42,9 @@ double PeakMegabytes(pid_t pid) {
   return 0;
 }
 
+/// The data argument of a ptrace request, which is a number for these.
+void* Data(long value) { return reinterpret_cast<void*>(value); }
+
 /// Runs a program in a directory until it ends, its output thrown away. The child of a fork would carry this
 /// process's memory in the peak that the kernel reports for it, so the program is traced and its own memory
 /// read as it exits.
@@ -49,10 +55,8 @@ Finished RunIn(const fs::path& directory, std::vector<std::string> arguments) {
     std::vector<char*> argv;
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
-    if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) == 0 && chdir(directory.c_str()) == 0 &&
-        freopen("/dev/null", "w", stdout)) {
-      execvp(argv[0], argv.data());
-    }
+    if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) _exit(kNotTraced);
+    if (chdir(directory.c_str()) == 0 && freopen("/dev/null", "w", stdout)) execvp(argv[0], argv.data());
     _exit(127);
   }
   Finished finished;
@@ -60,14 +64,14 @@ Finished RunIn(const fs::path& directory, std::vector<std::string> arguments) {
   // The first stop is at the start of the new program; the next, with this option, as it exits.
   waitpid(pid, &status, 0);
   if (WIFSTOPPED(status)) {
-    ptrace(PTRACE_SETOPTIONS, pid, nullptr, PTRACE_O_TRACEEXIT);
+    ptrace(PTRACE_SETOPTIONS, pid, nullptr, Data(PTRACE_O_TRACEEXIT));
     ptrace(PTRACE_CONT, pid, nullptr, nullptr);
     while (waitpid(pid, &status, 0) == pid && WIFSTOPPED(status)) {
       const bool exiting = status >> 8 == (SIGTRAP | (PTRACE_EVENT_EXIT << 8));
       if (exiting) finished.peak_megabytes = PeakMegabytes(pid);
       // A signal that stopped the program is handed on to it.
       const int signal = exiting || WSTOPSIG(status) == SIGTRAP ? 0 : WSTOPSIG(status);
-      ptrace(PTRACE_CONT, pid, nullptr, signal);
+      ptrace(PTRACE_CONT, pid, nullptr, Data(signal));
     }
   }
   finished.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -103,6 +107,7 @@ void UnpakorAgainstUnzip(benchmark::State& state) {
     fs::remove_all(here / "B");
     const Finished ours = RunIn(here, {unpakor, "BIG", "A"});
     const Finished theirs = RunIn(here, {"unzip", "-q", "-o", "BIG.ZIP", "-d", "B"});
+    if (ours.exit_code == kNotTraced) return state.SkipWithError("this host lets no process be traced");
     if (ours.exit_code != 0) return state.SkipWithError("unpakor failed");
     if (theirs.exit_code != 0) return state.SkipWithError("unzip failed or is not installed");
     state.SetIterationTime(ours.seconds);
