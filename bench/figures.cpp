@@ -1,6 +1,7 @@
 #include "figures.h"
 
 #include <fmt/core.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <optional>
@@ -56,6 +57,8 @@ const std::vector<Scaling>& Scalings() {
   };
   return scalings;
 }
+
+FigureReporter::FigureReporter() : ConsoleReporter(isatty(STDOUT_FILENO) ? OO_Color : OO_None) {}
 
 void FigureReporter::ReportRuns(const std::vector<Run>& runs) {
   ConsoleReporter::ReportRuns(runs);

@@ -32,9 +32,10 @@ struct Scaling {
 [[nodiscard]] const std::vector<Figure>& Figures();
 [[nodiscard]] const std::vector<Scaling>& Scalings();
 
-/// Shows the results as the console does, and keeps them for the report.
+/// Shows the results as the console does, in colour on a terminal, and keeps them for the report.
 class FigureReporter : public benchmark::ConsoleReporter {
  public:
+  FigureReporter();
   void ReportRuns(const std::vector<Run>& runs) override;
   /// Prints each figure beside what was measured, and answers whether every one that ran was met.
   [[nodiscard]] bool Report(std::FILE* out) const;
