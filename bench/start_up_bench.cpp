@@ -1,19 +1,25 @@
 // The built program on a terminal of 80 x 25 cells, started by the operator in a copy of the starter lab with
 // the simulated reader: the CPU time from the start to the main menu, the share of a core that the menu takes
-// while it waits, and the memory of the process.
+// while it waits, and the memory of the process. Then the same program on a real serial device, waiting on a
+// reader that heats.
 
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <chrono>
+#include <csignal>
 #include <fstream>
 #include <optional>
 #include <sstream>
 #include <string>
 #include <thread>
 
+#include "platform/host/host_clock.h"
+#include "platform/program_stop.h"
+#include "simulator/simulator.h"
 #include "support/locations.h"
 #include "support/program_on_terminal.h"
+#include "support/pseudo_terminal.h"
 #include "support/starter_lab.h"
 
 namespace ostrabel {
@@ -129,6 +135,56 @@ void IdleMainMenu(benchmark::State& state) {
 }
 
 BENCHMARK(IdleMainMenu)->Unit(benchmark::kSecond)->Iterations(3);
+
+/// The reader console on COM3, a pseudo-terminal with the simulated reader at its far end in real time, for
+/// ten seconds of a heating to 200 C and its hold, while the reader reports its state.
+void ConsoleOnRealPort(benchmark::State& state) {
+  const auto heating = 10s;
+  double core_percent = 0;
+  for ([[maybe_unused]] auto iteration : state) {
+    test::TestPc disk;
+    test::InstallStarterLab(disk);
+    const fs::path lab = disk.HostPath("TLINFO.DTA").parent_path();
+    const fs::path binary = test::BuildDirectory() / "bin" / "ostrabel";
+    const test::PseudoTerminal cable;
+    test::ProgramOnTerminal program({{"OSTRABEL_COM3", cable.device()}, {"OSTRABEL_DRIVE_C", lab}}, [&] {
+      fs::current_path(lab);
+      return execl(binary.c_str(), binary.c_str(), "/C3", nullptr);
+    });
+    const platform::HostClock clock(1);
+    simulator::Simulator bench(clock, {}, [] { return simulator::Profile{}; });
+    std::jthread far_end([&](const std::stop_token& stop) {
+      while (!stop.stop_requested()) {
+        if (const std::string commands = cable.Read(2ms); !commands.empty()) bench.reader().Send(commands);
+        cable.Write(bench.reader().Receive());
+      }
+    });
+    const auto answer = [&](std::string_view text, std::string_view keys) {
+      if (!program.Await(text)) return false;
+      for (const char key : keys) program.Type(key);
+      return true;
+    };
+    if (!answer("Press Ctrl-V", " ") || !answer("Exit program", "^") ||
+        !answer("photons", "a7\r@0 o1 p1 r20 e200 60000 g1\r")) {
+      return state.SkipWithError("no reader console");
+    }
+    std::this_thread::sleep_for(1s);
+    const double before = CpuSeconds(program.pid());
+    std::this_thread::sleep_for(heating);
+    core_percent = std::max(core_percent, 100 * (CpuSeconds(program.pid()) - before) /
+                                              std::chrono::duration<double>(heating).count());
+    program.Send(SIGTERM);
+    const int exit_code = program.End();
+    far_end = {};
+    if (!bench.reader().received().starts_with("A7 @0 O1 P1 R20 E200 60000 G1 ")) {
+      return state.SkipWithError("the reader was not told to heat");
+    }
+    if (exit_code != platform::kBreakExitCode) return state.SkipWithError("the stop was not clean");
+  }
+  state.counters["core_percent"] = core_percent;
+}
+
+BENCHMARK(ConsoleOnRealPort)->Unit(benchmark::kSecond)->Iterations(2);
 
 }  // namespace
 }  // namespace ostrabel

@@ -1,22 +1,23 @@
-// How long the subtraction of a full data file takes, with shifts, the widest filter and dead-time
-// correction.
+// How long the subtraction of a data file takes, with shifts, the widest filter and dead-time correction. A
+// full file has 400 runs; the smaller ones show how the time grows with the runs.
 
 #include <benchmark/benchmark.h>
 
 #include "processing/subtraction/passes.h"
+#include "run_counts.h"
 #include "support/data_files.h"
 #include "support/test_workspace.h"
 
 namespace ostrabel::processing {
 namespace {
 
-void SubtractFileOf400Runs(benchmark::State& state) {
+void SubtractFile(benchmark::State& state) {
+  const auto count = static_cast<int>(state.range(0));
   // One background for all is the most work that a file can hold.
-  std::vector runs(records::kMaxRuns,
-                   test::Glow(1).Natural().Points([](int point) { return 1000.0 + point; }));
+  std::vector runs(count, test::Glow(1).Natural().Points([](int point) { return 1000.0 + point; }));
   runs.back().Background().Points([](int) { return 100.0; });
   std::vector<GlowPair> pairs;
-  for (int run = 0; run < records::kMaxRuns - 1; ++run) pairs.push_back({run, records::kMaxRuns - 1, 7.5});
+  for (int run = 0; run < count - 1; ++run) pairs.push_back({run, count - 1, 7.5});
 
   test::TestWorkspace lab;
   lab.parameters.curve_filter = records::CurveFilter::kGaussian5;
@@ -26,8 +27,9 @@ void SubtractFileOf400Runs(benchmark::State& state) {
   for (auto _ : state) {
     if (SubtractAllRuns(lab.data, pairs, lab.parameters).failure) state.SkipWithError("the pass failed");
   }
+  state.SetComplexityN(count);
 }
-BENCHMARK(SubtractFileOf400Runs)->Unit(benchmark::kMillisecond);
+BENCHMARK(SubtractFile)->Apply(test::FiftyToFourHundredRuns)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace ostrabel::processing
