@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <atomic>
+#include <cctype>
 #include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
@@ -24,6 +25,7 @@
 #include "records/system_type.h"
 #include "shell/main_program.h"
 #include "support/data_files.h"
+#include "support/key_script.h"
 #include "support/lab_pc.h"
 
 namespace ostrabel::test {
@@ -48,6 +50,8 @@ constexpr auto kRealTimeLimit = 120s;
 // After the operator's last event a break must end the program within so many more.
 constexpr std::int64_t kEventsToEnd = 10'000;
 constexpr std::size_t kEventsRemembered = 24;
+// What the exit procedure sends to leave the reader safe after a break.
+constexpr std::string_view kEmergencyStop = "O0 P0 C0 M ";
 
 struct NamedKey {
   const char* name;
@@ -60,6 +64,39 @@ constexpr NamedKey kMovementKeys[] = {
     {"Ins", {0, kInsert}},  {"Del", {0, kDelete}},    {"Tab", {'\t'}},      {"ShiftTab", {0, kShiftTab}},
     {"Backspace", {'\b'}},
 };
+
+/// From the main menu into the depths: measuring by the lab's scripts, a growth curve of each kind, a plot of
+/// a glow, an age, the take-data modes. The random events go on from where a journey ends.
+constexpr std::string_view kJourneys[] = {
+    R"(R F "SAR.TXT" Enter C E C C G Y Y G Space)",
+    R"(R F "TLADD.TXT" Enter C E C C G Y Y G Space)",
+    R"(R F "SAA.TXT" Enter C E C C G Y Y G Space)",
+    R"(C M F "ADD.DAT" Enter C C C G C X)",
+    R"(C M F "ADD.DAT" Enter C C C G C X 1 A C C)",
+    R"(C M F "ADD.DAT" Enter C C C G C X 1 S "300" Enter X C L)",
+    R"(C S R F "SAR.DAT" Enter C C C G C X 2 C 4 M 4 A)",
+    R"(C S A F "SAA.SAD" Enter C C C G C X A A)",
+    R"(C S R F "SAR.DAT" Enter C C C G C X)",
+    R"(C S A F "SAA.SAD" Enter C C C G C X)",
+    R"(C M F "ADD.DAT" Enter C C C L 0 Enter)",
+    R"(C M F "ADD.DAT" Enter C C C S)",
+    R"(A)",
+    R"(T E C)",
+    R"(O E C)",
+    R"(I A E C)",
+    R"(I R E C)",
+};
+
+std::string NameOf(Key key) {
+  if (key.character == platform::kEnter) return "Enter";
+  if (key.character == platform::kEscape) return "Esc";
+  if (key.character == ' ') return "Space";
+  if (key.character != 0) return std::string(1, key.character);
+  for (const NamedKey& named : kMovementKeys) {
+    if (named.key == key) return named.name;
+  }
+  return fmt::format("F{}", static_cast<int>(key.scan_code) - static_cast<int>(kF1) + 1);
+}
 
 /// Stops the process with a report when the program neither pauses nor ends for too long, so that a loop
 /// without any wait in it is found too.
@@ -122,6 +159,7 @@ class RandomOperator {
     ++counts_.starts;
     break_given_ = false;
     const std::size_t messages = pc_.machine().messages().size();
+    const std::size_t received = pc_.reader().received().size();
     // The traffic log is kept under DEBUGCOM, and the reader console is offered.
     std::vector<std::string> arguments;
     if (Chance(0.25)) arguments.emplace_back("DEBUGCOM");
@@ -146,6 +184,8 @@ class RandomOperator {
       // The exit procedure leaves its report behind, whatever became of the screen and the printer.
       if (all.size() < messages + 2 || all[all.size() - 2] != "Program halted; exit code: 255") {
         Fail("the exit procedure did not report the break; it said:" + said);
+      } else if (pc_.reader().received().find(kEmergencyStop, received) == std::string::npos) {
+        Fail("the exit procedure did not stop the reader");
       }
     } else {
       Fail(fmt::format("it ended with code {}{}; it said:{}", code, break_given_ ? " after a break" : "",
@@ -177,7 +217,11 @@ class RandomOperator {
       return Hang(machine, pause, "it waits for days without asking for input");
     }
     if (standstill_ > kStandstillLimit) return Hang(machine, pause, "it spins without the clock moving");
-    if (!pause.wants_input) return;
+    // Ctrl-Break comes whenever the operator likes, also while the program is busy.
+    if (!pause.wants_input) {
+      if (!break_given_ && counts_.events < walk_.events && Chance(0.0002)) GiveBreak(machine);
+      return;
+    }
 
     if (pause.until && now < next_event_) {
       pause.until = std::min(*pause.until, next_event_);
@@ -236,18 +280,30 @@ class RandomOperator {
   }
 
   void GiveEvent(Machine& machine) {
+    if (const std::string number = NonNumber(machine); !number.empty() && !Typed(number)) {
+      return Fail(fmt::format("it shows \"{}\", which is no number", number));
+    }
     if (count_screens_) ++screens_[(machine.bitmap() ? "[G] " : "") + Heading(machine).substr(0, 50)];
     if (!typing_.empty()) {
-      const char character = typing_.front();
-      typing_.erase(0, 1);
-      return GiveKey(machine, {character},
-                     character == platform::kEnter ? "Enter" : std::string(1, character));
+      const Key key = typing_.front();
+      typing_.pop_front();
+      if (typing_.empty() && on_journey_) {
+        // The operator leaves a run alone for a while, as one does.
+        on_journey_ = false;
+        next_event_ = machine.clock().Now() + Seconds(Uniform(60, 4 * 3600));
+      }
+      return GiveKey(machine, key, NameOf(key));
+    }
+    if (ShowsText(machine, "MAIN OSTRABEL MENU") && Chance(0.3)) {
+      Queue(kJourneys[Below(std::size(kJourneys))]);
+      on_journey_ = true;
+      return GiveEvent(machine);
     }
     // Most of what is worth doing starts with one of the lab's files.
     if (ShowsText(machine, "file name, <Esc> exits") && Chance(0.25)) {
       constexpr std::string_view kFiles[] = {"ADD.DAT", "SAR.DAT",   "SAA.SAD",
                                              "SAR.TXT", "TLADD.TXT", "SAA.TXT"};
-      typing_ = fmt::format("F{}\rCCC", kFiles[Below(std::size(kFiles))]);
+      Queue(fmt::format("F \"{}\" Enter C C C", kFiles[Below(std::size(kFiles))]));
       return GiveEvent(machine);
     }
     // The longer one screen stays, the more the operator tries to get out of it.
@@ -269,7 +325,7 @@ class RandomOperator {
     }
     const double draw = Uniform(0, 1);
     if (draw < 0.0005) return GiveBreak(machine);
-    if (draw < 0.04) return Type(machine);
+    if (draw < 0.04 || (draw < 0.2 && ShowsText(machine, "?="))) return Type(machine);
     if (draw < 0.30) {
       // Menus name their keys on the screen, so these lead deeper in: most often a capital amid small
       // letters, as in "sIngle aliquot".
@@ -309,12 +365,14 @@ class RandomOperator {
     GiveClick(machine);
   }
 
-  /// Some prompts let go only of an answer that makes sense: a date, a number, a name.
+  /// Some prompts let go only of an answer that makes sense: a date, a number, a name. Others get a number
+  /// at the edge of what fits.
   void Type(Machine& machine) {
     constexpr std::string_view kAnswers[] = {
         "14-Mar-2026",
         "1-Jan-25",
         "31-Dec-1999",
+        "29-Feb-2025",
         "0",
         "1",
         "2",
@@ -324,7 +382,6 @@ class RandomOperator {
         "200",
         "450",
         "100000",
-        "1e9",
         "0.001",
         "1,3,5",
         "1-10",
@@ -345,8 +402,14 @@ class RandomOperator {
         "FSAA.TXT",
         "FNEW.DAT",
     };
-    typing_ = kAnswers[Below(std::size(kAnswers))];
-    typing_ += platform::kEnter;
+    constexpr std::string_view kEdges[] = {
+        "1e9",       "1e38",  "1e308",  "-1e308", "1e-300",     "-0",
+        "32767",     "32768", "-32769", "65536",  "2147483648", "99999999999999999999",
+        "0.0000001", "-1",    "1e",     "..5",
+    };
+    const std::string_view answer =
+        Chance(0.7) ? kAnswers[Below(std::size(kAnswers))] : kEdges[Below(std::size(kEdges))];
+    Queue(fmt::format("\"{}\" Enter", answer));
     GiveEvent(machine);
   }
 
@@ -415,6 +478,48 @@ class RandomOperator {
     return cells.find(text) != std::string::npos;
   }
 
+  /// Whether the operator has just typed the text.
+  [[nodiscard]] bool Typed(std::string_view text) const {
+    std::string typed;
+    for (const std::string& event : recent_) {
+      if (event.size() == 1) typed += event;
+    }
+    return typed.find(text.substr(text.starts_with('-') ? 1 : 0)) != std::string::npos;
+  }
+
+  /// A NaN or an infinity that has reached the screen, as the C library writes them.
+  [[nodiscard]] static std::string NonNumber(const Machine& machine) {
+    if (const platform::Bitmap* bitmap = machine.bitmap()) {
+      for (const platform::DrawnString& string : bitmap->strings()) {
+        if (std::string found = NonNumberIn(string.text); !found.empty()) return found;
+      }
+      return {};
+    }
+    std::string cells;
+    for (int cell = 0; cell < platform::kColumns * platform::kRows; ++cell) {
+      if (cell % platform::kColumns == 0) cells += '\n';
+      cells += machine.text().page().at(cell).character;
+    }
+    return NonNumberIn(cells);
+  }
+
+  [[nodiscard]] static std::string NonNumberIn(std::string_view text) {
+    const auto letter = [](char character) {
+      return std::isalpha(static_cast<unsigned char>(character)) != 0;
+    };
+    for (const std::string_view word : {"nan", "inf"}) {
+      for (std::size_t at = text.find(word); at != std::string_view::npos; at = text.find(word, at + 1)) {
+        const std::size_t end = at + word.size();
+        // Not part of a word, nor an extension such as .inf.
+        if ((at > 0 && (letter(text[at - 1]) || text[at - 1] == '.')) ||
+            (end < text.size() && letter(text[end])))
+          continue;
+        return std::string(at > 0 && text[at - 1] == '-' ? "-" : "") + std::string(word);
+      }
+    }
+    return {};
+  }
+
   /// What tells one screen from another: the top row, or the first string of a plot.
   [[nodiscard]] static std::string Heading(const Machine& machine) {
     if (const platform::Bitmap* bitmap = machine.bitmap()) {
@@ -431,6 +536,15 @@ class RandomOperator {
     if (draw < 0.75) return {};
     if (draw < 0.95) return std::chrono::duration_cast<platform::Duration>(Uniform(0.1, 5) * 1s);
     return std::chrono::duration_cast<platform::Duration>(Uniform(10, 1200) * 1s);
+  }
+
+  void Queue(std::string_view keys) {
+    const std::vector<Key> parsed = ParseKeys(keys);
+    typing_.assign(parsed.begin(), parsed.end());
+  }
+
+  static platform::Duration Seconds(double seconds) {
+    return std::chrono::duration_cast<platform::Duration>(seconds * 1s);
   }
 
   bool Chance(double probability) { return Uniform(0, 1) < probability; }
@@ -460,7 +574,9 @@ class RandomOperator {
   const bool count_screens_ = std::getenv("OSTRABEL_RANDOM_SCREENS") != nullptr;
   std::map<std::string, int> screens_;
   /// The rest of an answer that is being typed.
-  std::string typing_;
+  std::deque<Key> typing_;
+  /// Whether what is being typed leads from the main menu into a run or an analysis.
+  bool on_journey_ = false;
   int boredom_ = 0;
   std::deque<std::string> recent_;
   std::string failure_;

@@ -4,9 +4,10 @@
 //   500});
 //
 // The walk is seeded, so a failure repeats: it throws with the seed, the index of the event and a picture of
-// the screen. It fails when the program crashes, stops with a run-time error, or does not come back to a
-// wait for input within a bound of virtual time or of pauses. Ctrl-Break is among the events; after each the
-// exit procedure must have run, and the program is started again, as it is after Exit.
+// the screen. It fails when the program crashes, stops with a run-time error, shows a NaN or an infinity, or
+// does not come back to a wait for input within a bound of virtual time or of pauses. Ctrl-Break is among
+// the events; after each the exit procedure must have reported it and stopped the reader, and the program is
+// started again, as it is after Exit.
 #pragma once
 
 #include <cstdint>
@@ -30,7 +31,8 @@ struct RandomWalkCounts {
   std::int64_t exits = 0;
 };
 
-/// Walks in a laboratory of its own, with the starter lab set to that system type. Throws std::runtime_error.
+/// Walks in a laboratory of its own: the starter lab set to that system type, with a few data files to
+/// analyse. Throws std::runtime_error.
 RandomWalkCounts WalkAtRandom(const RandomWalk& walk);
 
 }  // namespace ostrabel::test

@@ -4,6 +4,7 @@
 //
 // Each system type then gets that many events, in walks of OSTRABEL_RANDOM_WALK events (10000) that each
 // start in a fresh laboratory with the next seed. A failure names its seed, which repeats it alone.
+// OSTRABEL_RANDOM_SCREENS=1 also counts the events that each screen got, to show how deep the walks go.
 #include "support/random_operator.h"
 
 #include <fmt/core.h>
@@ -28,7 +29,7 @@ std::int64_t Setting(const char* name, std::int64_t unset) {
 class RandomOperator : public testing::TestWithParam<SystemType> {};
 
 TEST_P(RandomOperator, NeitherCrashesNorHangsNorStopsWithARunTimeError) {
-  const std::int64_t events = Setting("OSTRABEL_RANDOM_EVENTS", 3000);
+  const std::int64_t events = Setting("OSTRABEL_RANDOM_EVENTS", 10000);
   const std::int64_t walk_length = std::max<std::int64_t>(1, Setting("OSTRABEL_RANDOM_WALK", 10'000));
   auto seed = static_cast<std::uint64_t>(Setting("OSTRABEL_RANDOM_SEED", 1));
   RandomWalkCounts total;
