@@ -219,7 +219,10 @@ class RandomOperator {
     if (standstill_ > kStandstillLimit) return Hang(machine, pause, "it spins without the clock moving");
     // Ctrl-Break comes whenever the operator likes, also while the program is busy.
     if (!pause.wants_input) {
-      if (!break_given_ && counts_.events < walk_.events && Chance(0.0002)) GiveBreak(machine);
+      if (break_given_ || counts_.events >= walk_.events) return;
+      // Keys typed ahead while the program is busy, which it may take or drop.
+      if (Chance(0.0002)) return GiveBreak(machine);
+      if (Chance(0.01)) GiveEvent(machine);
       return;
     }
 
@@ -293,6 +296,12 @@ class RandomOperator {
         next_event_ = machine.clock().Now() + Seconds(Uniform(60, 4 * 3600));
       }
       return GiveKey(machine, key, NameOf(key));
+    }
+    // Plots are drawn at every resolution of the graphics cards.
+    if (ShowsText(machine, "Press Ctrl-V") && Chance(0.3)) {
+      const char card = "VSL"[Below(3)];
+      Queue(fmt::format("Ctrl-V {} {} {}", card, Below(9), Chance(0.5) ? 'Y' : 'N'));
+      return GiveEvent(machine);
     }
     if (ShowsText(machine, "MAIN OSTRABEL MENU") && Chance(0.3)) {
       Queue(kJourneys[Below(std::size(kJourneys))]);
@@ -626,7 +635,8 @@ RandomWalkCounts WalkAtRandom(const RandomWalk& walk) {
   const bool mouse = walk.seed % 4 != 3;
   const bool printer_ready = walk.seed % 5 != 4;
   LabPc pc([&](records::SystemParameters& parameters) { parameters.system_type = walk.type; },
-           {.mouse = mouse, .printer_ready = printer_ready});
+           {.mouse = mouse, .printer_ready = printer_ready, .raster_printer = walk.seed % 3 == 2},
+           {.natural_dose = 5.0 + static_cast<double>(walk.seed % 50), .seed = walk.seed});
   PutDataFiles(pc);
   RandomOperator person(pc, walk);
   return person.Walk();
