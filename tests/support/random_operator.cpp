@@ -4,7 +4,9 @@
 
 #include <atomic>
 #include <cctype>
+#include <cmath>
 #include <condition_variable>
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <deque>
@@ -27,6 +29,9 @@
 #include "support/data_files.h"
 #include "support/key_script.h"
 #include "support/lab_pc.h"
+
+// Given by the sanitizers when they are linked in.
+extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__((weak));
 
 namespace ostrabel::test {
 namespace {
@@ -98,6 +103,42 @@ std::string NameOf(Key key) {
   return fmt::format("F{}", static_cast<int>(key.scan_code) - static_cast<int>(kF1) + 1);
 }
 
+/// A crash of the program ends the process too, so the report goes to standard error first: on a fault, a
+/// failed assertion, or a finding of the sanitizers.
+class CrashReport {
+ public:
+  explicit CrashReport(std::function<std::string()> report) : report_(std::move(report)) {
+    active = this;
+    for (const int signal : kSignals) std::signal(signal, Handle);
+    if (__sanitizer_set_death_callback != nullptr) __sanitizer_set_death_callback(Write);
+  }
+  ~CrashReport() {
+    for (const int signal : kSignals) std::signal(signal, SIG_DFL);
+    active = nullptr;
+  }
+  CrashReport(const CrashReport&) = delete;
+  CrashReport& operator=(const CrashReport&) = delete;
+
+ private:
+  static constexpr int kSignals[] = {SIGSEGV, SIGBUS, SIGFPE, SIGILL, SIGABRT};
+
+  // Nothing is safe to call here, but the process is lost anyway.
+  static void Write() {
+    if (CrashReport* const report = active.exchange(nullptr)) {
+      std::fputs(("The program crashed. " + report->report_()).c_str(), stderr);
+    }
+  }
+
+  static void Handle(int signal) {
+    Write();
+    std::signal(signal, SIG_DFL);
+    std::raise(signal);
+  }
+
+  static inline std::atomic<CrashReport*> active = nullptr;
+  std::function<std::string()> report_;
+};
+
 /// Stops the process with a report when the program neither pauses nor ends for too long, so that a loop
 /// without any wait in it is found too.
 class Watchdog {
@@ -140,13 +181,52 @@ class Watchdog {
   std::thread thread_;
 };
 
+/// What an event is, before it is drawn in detail.
+enum class Kind {
+  kAnswer,
+  kScreenLetter,
+  kAnyLetter,
+  kDigit,
+  kEnter,
+  kEscape,
+  kSpace,
+  kMovement,
+  kFunction,
+  kControl,
+  kClick,
+};
+
+/// How each walk's operator goes about it: some click, some type, some are patient. The weights of the kinds
+/// of event are those of the table, each scaled by a factor from a quarter to four.
+struct Temper {
+  explicit Temper(std::mt19937_64& random) {
+    constexpr double kWeights[] = {4, 26, 8, 10, 10, 10, 5, 10, 4, 1, 12};
+    const auto factor = [&] { return std::exp2(std::uniform_real_distribution<double>(-2, 2)(random)); };
+    std::vector<double> weights;
+    for (const double weight : kWeights) weights.push_back(weight * factor());
+    kinds = std::discrete_distribution<int>(weights.begin(), weights.end());
+    breaks = 0.0005 * factor();
+    patience = 40 * factor();
+    journeys = std::min(0.9, 0.3 * factor());
+  }
+
+  std::discrete_distribution<int> kinds;
+  double breaks = 0;
+  /// After how many events on one screen the operator is as keen to leave it as to stay.
+  double patience = 0;
+  /// How often a journey starts from the main menu.
+  double journeys = 0;
+};
+
 class RandomOperator {
  public:
   RandomOperator(LabPc& pc, const RandomWalk& walk)
       : pc_(pc),
         walk_(walk),
         random_(walk.seed),
-        watchdog_([this] { return Report("it computes for ever"); }) {}
+        temper_(random_),
+        watchdog_([this] { return Report("it computes for ever"); }),
+        crash_report_([this] { return Report("it crashed"); }) {}
 
   RandomWalkCounts Walk() {
     while (counts_.events < walk_.events) RunOnce();
@@ -303,7 +383,7 @@ class RandomOperator {
       Queue(fmt::format("Ctrl-V {} {} {}", card, Below(9), Chance(0.5) ? 'Y' : 'N'));
       return GiveEvent(machine);
     }
-    if (ShowsText(machine, "MAIN OSTRABEL MENU") && Chance(0.3)) {
+    if (ShowsText(machine, "MAIN OSTRABEL MENU") && Chance(temper_.journeys)) {
       Queue(kJourneys[Below(std::size(kJourneys))]);
       on_journey_ = true;
       return GiveEvent(machine);
@@ -319,7 +399,7 @@ class RandomOperator {
     const std::string heading = Heading(machine);
     boredom_ = heading == heading_ ? boredom_ + 1 : 0;
     heading_ = heading;
-    if (Chance(std::min(0.6, boredom_ / 40.0))) {
+    if (Chance(std::min(0.6, boredom_ / temper_.patience))) {
       constexpr NamedKey kWaysOut[] = {{"Esc", {platform::kEscape}},
                                        {"Esc", {platform::kEscape}},
                                        {"Space", {' '}},
@@ -332,46 +412,52 @@ class RandomOperator {
       const NamedKey& key = kWaysOut[Below(std::size(kWaysOut))];
       return GiveKey(machine, key.key, key.name);
     }
-    const double draw = Uniform(0, 1);
-    if (draw < 0.0005) return GiveBreak(machine);
-    if (draw < 0.04 || (draw < 0.2 && ShowsText(machine, "?="))) return Type(machine);
-    if (draw < 0.30) {
-      // Menus name their keys on the screen, so these lead deeper in: most often a capital amid small
-      // letters, as in "sIngle aliquot".
-      const std::vector<char> letters = VisibleLetters(machine, Chance(0.6));
-      if (!letters.empty()) {
-        const char letter = letters[Below(letters.size())];
+    if (Chance(temper_.breaks)) return GiveBreak(machine);
+    switch (static_cast<Kind>(temper_.kinds(random_))) {
+      case Kind::kAnswer:
+        return Type(machine);
+      case Kind::kScreenLetter:
+        // Menus name their keys on the screen, so these lead deeper in: most often a capital amid small
+        // letters, as in "sIngle aliquot".
+        if (const std::vector<char> letters = VisibleLetters(machine, Chance(0.6)); !letters.empty()) {
+          const char letter = letters[Below(letters.size())];
+          return GiveKey(machine, {letter}, std::string(1, letter));
+        }
+        [[fallthrough]];
+      case Kind::kAnyLetter: {
+        const char letter = static_cast<char>((Chance(0.5) ? 'a' : 'A') + Below(26));
         return GiveKey(machine, {letter}, std::string(1, letter));
       }
+      case Kind::kDigit: {
+        if (ShowsText(machine, "?=") && Chance(0.5)) return Type(machine);
+        constexpr std::string_view kNumberKeys = "0123456789012345.-";
+        const char digit = kNumberKeys[Below(kNumberKeys.size())];
+        return GiveKey(machine, {digit}, std::string(1, digit));
+      }
+      case Kind::kEnter:
+        return GiveKey(machine, {platform::kEnter}, "Enter");
+      case Kind::kEscape:
+        return GiveKey(machine, {platform::kEscape}, "Esc");
+      case Kind::kSpace:
+        return GiveKey(machine, {' '}, "Space");
+      case Kind::kMovement: {
+        const NamedKey& key = kMovementKeys[Below(std::size(kMovementKeys))];
+        return GiveKey(machine, key.key, key.name);
+      }
+      case Kind::kFunction: {
+        const int number = 1 + static_cast<int>(Below(10));
+        return GiveKey(machine, {0, platform::FunctionKey(number)}, fmt::format("F{}", number));
+      }
+      case Kind::kControl: {
+        // Ctrl-C is a break, which has a weight of its own.
+        char letter = static_cast<char>('A' + Below(26));
+        if (letter == 'C') letter = 'V';
+        return GiveKey(machine, {static_cast<char>(letter - 'A' + 1)}, fmt::format("Ctrl-{}", letter));
+      }
+      case Kind::kClick:
+        if (!machine.mouse().present()) return GiveKey(machine, {platform::kEnter}, "Enter");
+        return GiveClick(machine);
     }
-    if (draw < 0.38) {
-      const char letter = static_cast<char>((Chance(0.5) ? 'a' : 'A') + Below(26));
-      return GiveKey(machine, {letter}, std::string(1, letter));
-    }
-    if (draw < 0.48) {
-      constexpr std::string_view kNumberKeys = "0123456789012345.-";
-      const char digit = kNumberKeys[Below(kNumberKeys.size())];
-      return GiveKey(machine, {digit}, std::string(1, digit));
-    }
-    if (draw < 0.58) return GiveKey(machine, {platform::kEnter}, "Enter");
-    if (draw < 0.68) return GiveKey(machine, {platform::kEscape}, "Esc");
-    if (draw < 0.73) return GiveKey(machine, {' '}, "Space");
-    if (draw < 0.83) {
-      const NamedKey& key = kMovementKeys[Below(std::size(kMovementKeys))];
-      return GiveKey(machine, key.key, key.name);
-    }
-    if (draw < 0.87) {
-      const int number = 1 + static_cast<int>(Below(10));
-      return GiveKey(machine, {0, platform::FunctionKey(number)}, fmt::format("F{}", number));
-    }
-    if (draw < 0.88) {
-      // Ctrl-C is a break, which has a weight of its own.
-      char letter = static_cast<char>('A' + Below(26));
-      if (letter == 'C') letter = 'V';
-      return GiveKey(machine, {static_cast<char>(letter - 'A' + 1)}, fmt::format("Ctrl-{}", letter));
-    }
-    if (!machine.mouse().present()) return GiveKey(machine, {platform::kEnter}, "Enter");
-    GiveClick(machine);
   }
 
   /// Some prompts let go only of an answer that makes sense: a date, a number, a name. Others get a number
@@ -568,6 +654,7 @@ class RandomOperator {
   LabPc& pc_;
   RandomWalk walk_;
   std::mt19937_64 random_;
+  Temper temper_;
   RandomWalkCounts counts_;
 
   bool break_given_ = false;
@@ -590,6 +677,7 @@ class RandomOperator {
   std::deque<std::string> recent_;
   std::string failure_;
   Watchdog watchdog_;
+  CrashReport crash_report_;
 };
 
 /// Something to analyse from the start: glows with added doses, regenerated shines with their test doses,
