@@ -1,0 +1,278 @@
+// A batch run that is killed, or whose disk fills up, at any moment: what it leaves must open, and hold every
+// curve that was finished.
+#include <gmock/gmock.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <random>
+
+#include "files/data/data_file_set.h"
+#include "support/carousel_pc.h"
+#include "support/data_files.h"
+
+namespace ostrabel::test {
+namespace {
+
+using Bytes = std::vector<std::uint8_t>;
+using records::CurveRecord;
+using records::SubtractedRecord;
+using records::SystemParameters;
+using records::SystemType;
+using simulator::CurvePoint;
+
+constexpr std::string_view kNight =
+    "LOOP DISKS #3\nIRRAD(5,0,0,2)\nTL(5,160,10,450,0,0)\nTLBGD(5,450,0)\nEND LOOP";
+constexpr int kNightCurves = 6;
+
+/// Signal and background take turns, and no two signals are alike.
+void GiveGlowCounts(CarouselPc& pc) {
+  pc.reader().script().counts = [](const CurvePoint& at, int detector) {
+    return (at.curve % 2 == 0 ? 1000 + 10 * at.point + 100 * at.curve : 100 + at.point) * (detector + 1);
+  };
+}
+
+/// How many curves the reader has been told to start. All but the last are finished.
+int CurvesStarted(CarouselPc& pc) {
+  const std::string& received = pc.reader().received();
+  int starts = 0;
+  for (auto at = received.find("G1"); at != std::string::npos; at = received.find("G1", at + 1)) ++starts;
+  return starts;
+}
+
+/// The data directory as a kill would leave it: what has been written, whether on the disk or not yet.
+using DiskState = std::map<std::string, Bytes>;
+
+DiskState StateOf(const TestPc& pc) {
+  DiskState state;
+  const std::filesystem::path directory = pc.HostPath("DATA");
+  for (const auto& entry : std::filesystem::directory_iterator(directory)) {
+    const std::string path = "DATA\\" + entry.path().filename().string();
+    state[path] = pc.ReadBytes(path);
+  }
+  return state;
+}
+
+void Install(TestPc& pc, const DiskState& state) {
+  for (const auto& [path, bytes] : state) pc.WriteFile(path, bytes);
+}
+
+/// The main data files, one for each counter.
+std::vector<std::string> MainFiles(const DiskState& state) {
+  std::vector<std::string> paths;
+  for (const auto& [path, bytes] : state) {
+    if (path.substr(path.rfind('.')).starts_with(".DA")) paths.push_back(path);
+  }
+  return paths;
+}
+
+/// One data file of a state, opened for analysis on a disk of its own.
+class OpenedFile {
+ public:
+  OpenedFile(const DiskState& state, const std::string& path) : path_(path) {
+    Install(disk_, state);
+    if (state.contains(path)) fault_ = set_.OpenForAnalysis(path, {});
+  }
+  ~OpenedFile() { static_cast<void>(set_.Close()); }
+
+  [[nodiscard]] const std::optional<files::FileFault>& fault() const { return fault_; }
+  [[nodiscard]] const files::DataFileSet& set() const { return set_; }
+  [[nodiscard]] bool CanBeAddedTo() {
+    static_cast<void>(set_.Close());
+    const bool added = !set_.OpenForAdding(path_, {});
+    static_cast<void>(set_.Close());
+    return added;
+  }
+
+ private:
+  std::string path_;
+  TestPc disk_;
+  files::DataFileSet set_{disk_.machine().files()};
+  std::optional<files::FileFault> fault_;
+};
+
+/// Opens a file of `state` as an analysis and as a new measurement would. Returns how many runs it holds,
+/// each of which must be that of `whole`, with its subtraction unless that was the last still to be written.
+int CheckOpens(const DiskState& state, const std::string& path, const files::DataFileSet& whole) {
+  SCOPED_TRACE(path);
+  if (!state.contains(path)) return 0;
+  OpenedFile file(state, path);
+  if (const auto& fault = file.fault()) {
+    ADD_FAILURE() << "no opening, step " << static_cast<int>(fault->step) << ", code " << Number(fault->code);
+    return 0;
+  }
+  const files::DataFileSet& set = file.set();
+  int unsubtracted = 0;
+  for (int run = 0; run < set.runs().size(); ++run) {
+    const auto record = set.ReadCurve(run);
+    const auto net = set.ReadSubtracted(run);
+    if (!record || !net || !whole.runs().Holds(run)) {
+      ADD_FAILURE() << "run " << run << " cannot be read or is too many";
+      return 0;
+    }
+    EXPECT_EQ(record->points, whole.ReadCurve(run)->points) << "run " << run;
+    if (record->measurement && *net != *whole.ReadSubtracted(run)) {
+      EXPECT_EQ(*net, SubtractedRecord{}) << "run " << run;
+      ++unsubtracted;
+    }
+  }
+  EXPECT_LE(unsubtracted, 1);
+  const int runs = set.runs().size();
+  EXPECT_TRUE(file.CanBeAddedTo());
+  return runs;
+}
+
+TEST(KilledRun, AtAnyWriteOrWaitLeavesFilesThatOpenWithEveryFinishedCurve) {
+  CarouselPc pc;
+  GiveGlowCounts(pc);
+  // Each state in which the files may be left, with the most curves that had been started by then.
+  std::map<DiskState, int> states;
+  int moments = 0;
+  const auto kill = [&] {
+    ++moments;
+    int& started = states[StateOf(pc)];
+    started = std::max(started, CurvesStarted(pc));
+  };
+  pc.Compile(Script(kNight)).Press("G Y");
+  pc.machine().files().SetWriteFault([&] {
+    kill();
+    return platform::IoCode::kOk;
+  });
+  pc.Answer("AUTO OPEN:", "Y").Answer(kReaderPanel, "G").Answer("and press any key", "Space");
+  pc.Until([&] {
+    kill();
+    return pc.Shows("TAKE DATA  ");
+  });
+  pc.machine().files().SetWriteFault({});
+  const DiskState night = StateOf(pc);
+  ASSERT_THAT(StoredCurves(pc, kScriptData), testing::SizeIs(kNightCurves));
+  EXPECT_GT(moments, 1000);
+  EXPECT_GT(states.size(), 20);
+
+  const std::string path(kScriptData);
+  const OpenedFile whole(night, path);
+  for (const auto& [state, started] : states) {
+    SCOPED_TRACE(testing::Message() << started << " curves started");
+    EXPECT_GE(CheckOpens(state, path, whole.set()), started - 1) << "a finished curve is lost";
+  }
+
+  // A new start adds to what the kill left.
+  std::mt19937 pick(7);
+  std::vector<std::pair<DiskState, int>> some;
+  std::ranges::sample(states, std::back_inserter(some), 3, pick);
+  for (const auto& [state, started] : some) {
+    CarouselPc again;
+    GiveGlowCounts(again);
+    Install(again, state);
+    const int before = CheckOpens(state, path, whole.set());
+    again.RunScript(Script(kNight));
+    const OpenedFile after(StateOf(again), path);
+    ASSERT_FALSE(after.fault());
+    EXPECT_EQ(after.set().runs().size(), before + kNightCurves);
+    for (int run = 0; run < before; ++run) {
+      EXPECT_EQ(after.set().ReadCurve(run)->points, whole.set().ReadCurve(run)->points);
+    }
+  }
+}
+
+// A disk that fails every n-th write from the w-th on, for every w that the night's run comes to.
+
+constexpr std::string_view kErrorTexts[] = {"WRITE ERROR", "I/O error", "Can't save", "UNABLE TO"};
+constexpr std::string_view kSuccessTexts[] = {"END OF BATCH PROGRAM!", "FINISHED"};
+/// What the operator answers: the menu, the panel, and each message that waits for a key.
+constexpr std::string_view kPrompts[] = {"TAKE DATA  ", kReaderPanel, "press any key",
+                                         "Hit",         "Click",      "Enter new name"};
+
+struct Night {
+  std::string name;
+  SystemType type;
+  CarouselPc::Change change;
+  /// Every how many writes fail, and every how many first failures are tried.
+  std::vector<int> periods;
+  int stride;
+};
+
+class FullDisk : public testing::TestWithParam<Night> {
+ protected:
+  /// The night without a failure, and how many writes it makes. The program runs without its traffic log,
+  /// whose lines are not data.
+  std::pair<DiskState, int> RunNight(int first_failure, int period) {
+    CarouselPc pc(GetParam().type, GetParam().change);
+    GiveGlowCounts(pc);
+    pc.Exit();
+    pc.Launch();
+    pc.Compile(Script(kNight)).Press("G Y");
+    int writes = 0;
+    std::optional<int> started_before_failure;
+    pc.machine().files().SetWriteFault([&] {
+      ++writes;
+      if (first_failure == 0 || writes < first_failure || (writes - first_failure) % period != 0) {
+        return platform::IoCode::kOk;
+      }
+      if (!started_before_failure) started_before_failure = CurvesStarted(pc);
+      return platform::IoCode::kDiskWriteError;
+    });
+    pc.Press("Y");
+    bool told = false;
+    for (int answers = 0; answers < 100; ++answers) {
+      pc.Until([&] {
+        return std::ranges::any_of(kPrompts, [&](std::string_view prompt) { return pc.Shows(prompt); });
+      });
+      if (started_before_failure) {
+        for (std::string_view text : kErrorTexts) told = told || pc.Shows(text);
+        for (std::string_view text : kSuccessTexts) {
+          EXPECT_FALSE(pc.Shows(text) && !told) << "a failure shown as success:\n" << pc.Picture();
+        }
+      }
+      if (pc.Shows("TAKE DATA  ")) break;
+      pc.Press(pc.Shows(kReaderPanel) ? "G" : pc.Shows("Enter new name") ? "Esc" : "Space");
+    }
+    pc.machine().files().SetWriteFault({});
+    const DiskState state = StateOf(pc);
+    if (started_before_failure) {
+      EXPECT_TRUE(told) << "nothing said that the disk is full";
+      EXPECT_EQ(CurvesStarted(pc), *started_before_failure) << "the run went on after a failed write";
+      finished_ = *started_before_failure - 1;
+    }
+    return {state, writes};
+  }
+
+  int finished_ = 0;
+};
+
+INSTANTIATE_TEST_SUITE_P(, FullDisk,
+                         testing::Values(Night{"OneDetector", SystemType::kQX50, {}, {1, 3}, 1},
+                                         Night{
+                                             "FourDetectors",
+                                             SystemType::kQX55,
+                                             [](SystemParameters& p) { p.quadruple_detector_option = true; },
+                                             {1},
+                                             3}),
+                         [](const testing::TestParamInfo<Night>& night) { return night.param.name; });
+
+TEST_P(FullDisk, StopsTheRunWithAMessageAndLosesNoFinishedCurve) {
+  const auto [night, writes] = RunNight(0, 1);
+  ASSERT_GT(writes, 20);
+  const std::vector<std::string> paths = MainFiles(night);
+  std::vector<std::unique_ptr<OpenedFile>> wholes;
+  for (const std::string& path : paths) {
+    wholes.push_back(std::make_unique<OpenedFile>(night, path));
+    ASSERT_EQ(wholes.back()->set().runs().size(), kNightCurves) << path;
+  }
+  for (const int period : GetParam().periods) {
+    for (int first = 1; first <= writes; first += GetParam().stride) {
+      SCOPED_TRACE(testing::Message() << "failing every " << period << " writes from " << first);
+      const DiskState left = RunNight(first, period).first;
+      for (std::size_t counter = 0; counter < paths.size(); ++counter) {
+        const int runs = CheckOpens(left, paths[counter], wholes[counter]->set());
+        if (counter == 0) {
+          EXPECT_GE(runs, finished_) << "a finished curve is lost";
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace ostrabel::test
