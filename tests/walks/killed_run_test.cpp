@@ -1,16 +1,24 @@
 // A batch run that is killed, or whose disk fills up, at any moment: what it leaves must open, and hold every
 // curve that was finished.
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <filesystem>
 #include <map>
 #include <optional>
 #include <random>
+#include <sstream>
+#include <thread>
 
 #include "files/data/data_file_set.h"
 #include "support/carousel_pc.h"
 #include "support/data_files.h"
+#include "support/locations.h"
+#include "support/program_on_terminal.h"
+#include "support/scratch_directory.h"
+#include "support/starter_lab.h"
 
 namespace ostrabel::test {
 namespace {
@@ -173,6 +181,94 @@ TEST(KilledRun, AtAnyWriteOrWaitLeavesFilesThatOpenWithEveryFinishedCurve) {
     for (int run = 0; run < before; ++run) {
       EXPECT_EQ(after.set().ReadCurve(run)->points, whole.set().ReadCurve(run)->points);
     }
+  }
+}
+
+// The built program, killed at a random moment of the starter lab's additive-dose night on the simulated
+// reader. Each repetition of the test has moments of its own: --gtest_repeat=50 tries a hundred.
+
+constexpr int kKillsPerRepetition = 2;
+constexpr int kAdditiveCurves = 40;
+
+/// Lines of the traffic log that are this command.
+int CountSent(const std::filesystem::path& log, std::string_view command) {
+  std::istringstream lines(ReadHostFile(log));
+  int count = 0;
+  for (std::string line; std::getline(lines, line);) count += line == std::string(command) + "\r";
+  return count;
+}
+
+TEST(KilledProgram, LeavesEveryFinishedCurveInAFileThatOpens) {
+  static int repetition = 0;
+  std::mt19937 moments(1000 + repetition++);
+  for (int kill = 0; kill < kKillsPerRepetition; ++kill) {
+    TestPc disk;
+    InstallStarterLab(disk);
+    const std::filesystem::path lab = disk.HostPath("TLINFO.DTA").parent_path();
+    const std::filesystem::path binary = BuildDirectory() / "bin" / "ostrabel";
+    ProgramOnTerminal program({{"OSTRABEL_READER", "sim"},
+                               {"OSTRABEL_SIM_SPEED", "100000"},
+                               {"OSTRABEL_SCREEN", "terminal"},
+                               {"OSTRABEL_PRINTER", "none"},
+                               {"OSTRABEL_DRIVE_C", lab}},
+                              [&] {
+                                std::filesystem::current_path(lab);
+                                return execl(binary.c_str(), binary.c_str(), "DEBUGCOM", nullptr);
+                              });
+    const auto answer = [&](std::string_view text, std::string_view keys) {
+      ASSERT_TRUE(program.Await(text)) << text;
+      for (const char key : keys) program.Type(key);
+    };
+    for (const auto& [text, keys] : {std::pair<std::string_view, std::string_view>{"CLICK to continue", " "},
+                                     {"any other key continues", " "},
+                                     {kMainMenu, "R"},
+                                     {"Click here for MORE", "FTLADD.TXT\rC"},
+                                     {"PARAMETER", "E"},
+                                     {"SET IRRAD DATE!", "C"},
+                                     {"TAKE DATA", "C"},
+                                     {"multiple alqt", "G"},
+                                     {"START FROM BEGINNING", "Y"},
+                                     {"AUTO OPEN", "Y"},
+                                     {kReaderPanel, "G"},
+                                     {"press any key", " "}}) {
+      answer(text, keys);
+    }
+    // The night takes about a quarter of a second.
+    const std::chrono::microseconds moment(std::uniform_int_distribution(0, 250'000)(moments));
+    std::this_thread::sleep_for(moment);
+    program.Send(SIGKILL);
+    ASSERT_EQ(program.End(), -SIGKILL);
+
+    const int started = CountSent(lab / "morvanel.txt", "G1 ");
+    SCOPED_TRACE(testing::Message() << "killed after " << moment.count() << " us, " << started
+                                    << " curves started");
+    files::DataFileSet set(disk.machine().files());
+    const std::string path = "DATA\\TLADD.DAT";
+    if (!disk.Exists(path)) {
+      EXPECT_LE(started, 0);
+      continue;
+    }
+    const auto fault = set.OpenForAnalysis(path, {});
+    ASSERT_FALSE(fault) << "step " << static_cast<int>(fault->step) << ", code " << Number(fault->code);
+    const int runs = set.runs().size();
+    EXPECT_GE(runs, started - 1) << "a finished curve is lost";
+    EXPECT_LE(runs, std::min(started, kAdditiveCurves));
+    for (int run = 0; run < runs; ++run) {
+      const auto record = set.ReadCurve(run);
+      ASSERT_TRUE(record) << run;
+      // Each disk is glowed, then glowed again for its background.
+      EXPECT_EQ(std::tuple(record->run_number, record->disk, record->measurement, record->last_point),
+                std::tuple(run, run / 2 + 1, run % 2 == 0, 90));
+      EXPECT_GT(*std::max_element(record->points.begin(), record->points.begin() + 91), 0) << run;
+      if (run % 2 == 0 && run + 1 < started - 1) {
+        const auto net = set.ReadSubtracted(run);
+        ASSERT_TRUE(net);
+        EXPECT_NE(*net, SubtractedRecord{}) << "the subtraction of run " << run << " is lost";
+      }
+    }
+    static_cast<void>(set.Close());
+    EXPECT_FALSE(set.OpenForAdding(path, {})) << "the next night cannot add to the file";
+    static_cast<void>(set.Close());
   }
 }
 
