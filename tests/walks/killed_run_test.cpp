@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "files/data/data_file_set.h"
+#include "records/file_names.h"
 #include "support/carousel_pc.h"
 #include "support/data_files.h"
 #include "support/locations.h"
@@ -41,11 +42,12 @@ void GiveGlowCounts(CarouselPc& pc) {
   };
 }
 
-/// How many curves the reader has been told to start. All but the last are finished.
-int CurvesStarted(CarouselPc& pc) {
+/// How many curves the reader has been told to start, by the command that starts each. All but the last are
+/// finished.
+int CurvesStarted(CarouselPc& pc, std::string_view start = "G1") {
   const std::string& received = pc.reader().received();
   int starts = 0;
-  for (auto at = received.find("G1"); at != std::string::npos; at = received.find("G1", at + 1)) ++starts;
+  for (auto at = received.find(start); at != std::string::npos; at = received.find(start, at + 1)) ++starts;
   return starts;
 }
 
@@ -70,9 +72,14 @@ void Install(TestPc& pc, const DiskState& state) {
 std::vector<std::string> MainFiles(const DiskState& state) {
   std::vector<std::string> paths;
   for (const auto& [path, bytes] : state) {
-    if (path.substr(path.rfind('.')).starts_with(".DA")) paths.push_back(path);
+    if (!records::CompanionFileName(path, true).empty()) paths.push_back(path);
   }
   return paths;
+}
+
+files::DataKind KindOf(const std::string& path) {
+  return path.substr(path.rfind('.')).starts_with(".S") ? files::DataKind::kAliquots
+                                                        : files::DataKind::kCurves;
 }
 
 /// One data file of a state, opened for analysis on a disk of its own.
@@ -80,7 +87,7 @@ class OpenedFile {
  public:
   OpenedFile(const DiskState& state, const std::string& path) : path_(path) {
     Install(disk_, state);
-    if (state.contains(path)) fault_ = set_.OpenForAnalysis(path, {});
+    if (state.contains(path)) fault_ = set_.OpenForAnalysis(path, {.kind = KindOf(path)});
   }
   ~OpenedFile() { static_cast<void>(set_.Close()); }
 
@@ -88,7 +95,7 @@ class OpenedFile {
   [[nodiscard]] const files::DataFileSet& set() const { return set_; }
   [[nodiscard]] bool CanBeAddedTo() {
     static_cast<void>(set_.Close());
-    const bool added = !set_.OpenForAdding(path_, {});
+    const bool added = !set_.OpenForAdding(path_, {.kind = KindOf(path_)});
     static_cast<void>(set_.Close());
     return added;
   }
@@ -99,6 +106,44 @@ class OpenedFile {
   files::DataFileSet set_{disk_.machine().files()};
   std::optional<files::FileFault> fault_;
 };
+
+/// Each run of `set` must be that of `whole`, with its subtraction unless that was the last still to be
+/// written.
+template <typename Record, typename Net>
+void CheckRuns(const files::DataFileSet& set, const files::DataFileSet& whole,
+               platform::IoResult<Record> (files::DataFileSet::*read)(int, int) const,
+               platform::IoResult<Net> (files::DataFileSet::*read_net)(int, int) const) {
+  int unsubtracted = 0;
+  for (int run = 0; run < set.runs().size(); ++run) {
+    const auto record = (set.*read)(run, 0);
+    const auto net = (set.*read_net)(run, 0);
+    if (!record || !net || !whole.runs().Holds(run)) {
+      ADD_FAILURE() << "run " << run << " cannot be read or is too many";
+      return;
+    }
+    const auto values = [](const Record& r) {
+      if constexpr (requires { r.points; }) {
+        return r.points;
+      } else {
+        return r.values;
+      }
+    };
+    EXPECT_EQ(values(*record), values(*(whole.*read)(run, 0))) << "run " << run;
+    if (record->measurement && *net != *(whole.*read_net)(run, 0)) {
+      EXPECT_EQ(*net, Net{}) << "run " << run;
+      ++unsubtracted;
+    }
+  }
+  EXPECT_LE(unsubtracted, 1);
+}
+
+void CheckRuns(const files::DataFileSet& set, const files::DataFileSet& whole) {
+  if (set.kind() == files::DataKind::kCurves) {
+    CheckRuns(set, whole, &files::DataFileSet::ReadCurve, &files::DataFileSet::ReadSubtracted);
+  } else {
+    CheckRuns(set, whole, &files::DataFileSet::ReadAliquot, &files::DataFileSet::ReadAliquotSub);
+  }
+}
 
 /// Opens a file of `state` as an analysis and as a new measurement would. Returns how many runs it holds,
 /// each of which must be that of `whole`, with its subtraction unless that was the last still to be written.
@@ -111,28 +156,75 @@ int CheckOpens(const DiskState& state, const std::string& path, const files::Dat
     return 0;
   }
   const files::DataFileSet& set = file.set();
-  int unsubtracted = 0;
-  for (int run = 0; run < set.runs().size(); ++run) {
-    const auto record = set.ReadCurve(run);
-    const auto net = set.ReadSubtracted(run);
-    if (!record || !net || !whole.runs().Holds(run)) {
-      ADD_FAILURE() << "run " << run << " cannot be read or is too many";
-      return 0;
-    }
-    EXPECT_EQ(record->points, whole.ReadCurve(run)->points) << "run " << run;
-    if (record->measurement && *net != *whole.ReadSubtracted(run)) {
-      EXPECT_EQ(*net, SubtractedRecord{}) << "run " << run;
-      ++unsubtracted;
-    }
-  }
-  EXPECT_LE(unsubtracted, 1);
+  CheckRuns(set, whole);
   const int runs = set.runs().size();
   EXPECT_TRUE(file.CanBeAddedTo());
   return runs;
 }
 
-TEST(KilledRun, AtAnyWriteOrWaitLeavesFilesThatOpenWithEveryFinishedCurve) {
-  CarouselPc pc;
+// The nights that are killed, or run on a disk that fails every n-th write from the w-th on, for every w that
+// the night comes to.
+
+struct Night {
+  std::string name;
+  std::string script;
+  int curves;
+  /// The command that starts each curve.
+  std::string_view start;
+  /// A new start goes on with the program where its file ends, rather than running it again.
+  bool resumes;
+  SystemType type;
+  CarouselPc::Change change;
+  /// Every how many writes fail, and every how many first failures are tried.
+  std::vector<int> periods;
+  int stride;
+};
+
+std::vector<Night> Nights() {
+  const auto four = [](SystemParameters& p) { p.quadruple_detector_option = true; };
+  return {{"OneDetector", Script(kNight), kNightCurves, "G1", false, SystemType::kQX50, {}, {1, 3}, 1},
+          {"FourDetectors", Script(kNight), kNightCurves, "G1", false, SystemType::kQX55, four, {1}, 5},
+          {"SingleAliquot",
+           StarterText("PROGRAMS/SAA.TXT"),
+           42,
+           "U819 2 1",
+           true,
+           SystemType::kQX50,
+           {},
+           {1},
+           4}};
+}
+
+std::string NameOf(const testing::TestParamInfo<Night>& night) { return night.param.name; }
+void PrintTo(const Night& night, std::ostream* out) { *out << night.name; }
+
+constexpr std::string_view kErrorTexts[] = {"WRITE ERROR", "I/O error", "Can't save", "UNABLE TO"};
+constexpr std::string_view kSuccessTexts[] = {"END OF BATCH PROGRAM!", "FINISHED"};
+/// What the operator answers: the menu, the panel, and each message that waits for a key.
+constexpr std::string_view kPrompts[] = {"TAKE DATA  ", kReaderPanel, "press any key",
+                                         "Hit",         "Click",      "Enter new name"};
+
+/// Starts the compiled night, and answers each prompt until the menu is back. `look` sees every pause.
+void RunNight(CarouselPc& pc, const std::function<void()>& look) {
+  pc.Press("G").Answer("START FROM BEGINNING", "Y").Answer("AUTO OPEN:", "Y");
+  for (int answers = 0; answers < 100; ++answers) {
+    pc.Until([&] {
+      look();
+      return std::ranges::any_of(kPrompts, [&](std::string_view prompt) { return pc.Shows(prompt); });
+    });
+    if (pc.Shows("TAKE DATA  ")) return;
+    pc.Press(pc.Shows(kReaderPanel) ? "G" : pc.Shows("<Esc> exits") ? "Esc" : "Space");
+  }
+  ADD_FAILURE() << "the night does not end";
+}
+
+using NightTest = testing::TestWithParam<Night>;
+
+using KilledRun = NightTest;
+INSTANTIATE_TEST_SUITE_P(, KilledRun, testing::ValuesIn(Nights()), NameOf);
+
+TEST_P(KilledRun, AtAnyWriteOrWaitLeavesFilesThatOpenWithEveryFinishedCurve) {
+  CarouselPc pc(GetParam().type, GetParam().change);
   GiveGlowCounts(pc);
   // Each state in which the files may be left, with the most curves that had been started by then.
   std::map<DiskState, int> states;
@@ -140,26 +232,22 @@ TEST(KilledRun, AtAnyWriteOrWaitLeavesFilesThatOpenWithEveryFinishedCurve) {
   const auto kill = [&] {
     ++moments;
     int& started = states[StateOf(pc)];
-    started = std::max(started, CurvesStarted(pc));
+    started = std::max(started, CurvesStarted(pc, GetParam().start));
   };
-  pc.Compile(Script(kNight)).Press("G Y");
+  pc.Compile(GetParam().script);
   pc.machine().files().SetWriteFault([&] {
     kill();
     return platform::IoCode::kOk;
   });
-  pc.Answer("AUTO OPEN:", "Y").Answer(kReaderPanel, "G").Answer("and press any key", "Space");
-  pc.Until([&] {
-    kill();
-    return pc.Shows("TAKE DATA  ");
-  });
+  RunNight(pc, kill);
   pc.machine().files().SetWriteFault({});
   const DiskState night = StateOf(pc);
-  ASSERT_THAT(StoredCurves(pc, kScriptData), testing::SizeIs(kNightCurves));
   EXPECT_GT(moments, 1000);
   EXPECT_GT(states.size(), 20);
 
-  const std::string path(kScriptData);
+  const std::string path = MainFiles(night).at(0);
   const OpenedFile whole(night, path);
+  ASSERT_EQ(whole.set().runs().size(), GetParam().curves);
   for (const auto& [state, started] : states) {
     SCOPED_TRACE(testing::Message() << started << " curves started");
     EXPECT_GE(CheckOpens(state, path, whole.set()), started - 1) << "a finished curve is lost";
@@ -170,16 +258,80 @@ TEST(KilledRun, AtAnyWriteOrWaitLeavesFilesThatOpenWithEveryFinishedCurve) {
   std::vector<std::pair<DiskState, int>> some;
   std::ranges::sample(states, std::back_inserter(some), 3, pick);
   for (const auto& [state, started] : some) {
-    CarouselPc again;
+    CarouselPc again(GetParam().type, GetParam().change);
     GiveGlowCounts(again);
     Install(again, state);
     const int before = CheckOpens(state, path, whole.set());
-    again.RunScript(Script(kNight));
-    const OpenedFile after(StateOf(again), path);
+    RunNight(again.Compile(GetParam().script), [] {});
+    const DiskState next = StateOf(again);
+    const OpenedFile after(next, path);
     ASSERT_FALSE(after.fault());
-    EXPECT_EQ(after.set().runs().size(), before + kNightCurves);
-    for (int run = 0; run < before; ++run) {
-      EXPECT_EQ(after.set().ReadCurve(run)->points, whole.set().ReadCurve(run)->points);
+    EXPECT_EQ(after.set().runs().size(), GetParam().resumes ? GetParam().curves : before + GetParam().curves);
+    CheckRuns(OpenedFile(state, path).set(), after.set());
+  }
+}
+
+using FullDisk = NightTest;
+INSTANTIATE_TEST_SUITE_P(, FullDisk, testing::ValuesIn(Nights()), NameOf);
+
+/// Fails every `period`-th write from the `first_failure`-th on, if that is above 0. Returns the data files
+/// that the night leaves, and how many writes it made. The program runs without its traffic log, whose lines
+/// are no data.
+std::pair<DiskState, int> FailWrites(const Night& night, int first_failure, int period, int& finished) {
+  CarouselPc pc(night.type, night.change);
+  GiveGlowCounts(pc);
+  pc.Exit();
+  pc.Launch();
+  pc.Compile(night.script);
+  int writes = 0;
+  std::optional<int> started_before_failure;
+  pc.machine().files().SetWriteFault([&] {
+    ++writes;
+    if (first_failure == 0 || writes < first_failure || (writes - first_failure) % period != 0) {
+      return platform::IoCode::kOk;
+    }
+    if (!started_before_failure) started_before_failure = CurvesStarted(pc, night.start);
+    return platform::IoCode::kDiskWriteError;
+  });
+  bool told = false;
+  RunNight(pc, [&] {
+    if (!started_before_failure) return;
+    for (std::string_view text : kErrorTexts) told = told || pc.Shows(text);
+    for (std::string_view text : kSuccessTexts) {
+      EXPECT_FALSE(pc.Shows(text) && !told) << "a failure shown as success:\n" << pc.Picture();
+    }
+  });
+  pc.machine().files().SetWriteFault({});
+  finished = 0;
+  if (started_before_failure) {
+    EXPECT_TRUE(told) << "nothing said that the disk is full";
+    EXPECT_EQ(CurvesStarted(pc, night.start), *started_before_failure)
+        << "the run went on after a failed write";
+    finished = *started_before_failure - 1;
+  }
+  return {StateOf(pc), writes};
+}
+
+TEST_P(FullDisk, StopsTheRunWithAMessageAndLosesNoFinishedCurve) {
+  int finished = 0;
+  const auto [night, writes] = FailWrites(GetParam(), 0, 1, finished);
+  ASSERT_GT(writes, 20);
+  const std::vector<std::string> paths = MainFiles(night);
+  std::vector<std::unique_ptr<OpenedFile>> wholes;
+  for (const std::string& path : paths) {
+    wholes.push_back(std::make_unique<OpenedFile>(night, path));
+    ASSERT_EQ(wholes.back()->set().runs().size(), GetParam().curves) << path;
+  }
+  for (const int period : GetParam().periods) {
+    for (int first = 1; first <= writes; first += GetParam().stride) {
+      SCOPED_TRACE(testing::Message() << "failing every " << period << " writes from " << first);
+      const DiskState left = FailWrites(GetParam(), first, period, finished).first;
+      for (std::size_t counter = 0; counter < paths.size(); ++counter) {
+        const int runs = CheckOpens(left, paths[counter], wholes[counter]->set());
+        if (counter == 0) {
+          EXPECT_GE(runs, finished) << "a finished curve is lost";
+        }
+      }
     }
   }
 }
@@ -269,104 +421,6 @@ TEST(KilledProgram, LeavesEveryFinishedCurveInAFileThatOpens) {
     static_cast<void>(set.Close());
     EXPECT_FALSE(set.OpenForAdding(path, {})) << "the next night cannot add to the file";
     static_cast<void>(set.Close());
-  }
-}
-
-// A disk that fails every n-th write from the w-th on, for every w that the night's run comes to.
-
-constexpr std::string_view kErrorTexts[] = {"WRITE ERROR", "I/O error", "Can't save", "UNABLE TO"};
-constexpr std::string_view kSuccessTexts[] = {"END OF BATCH PROGRAM!", "FINISHED"};
-/// What the operator answers: the menu, the panel, and each message that waits for a key.
-constexpr std::string_view kPrompts[] = {"TAKE DATA  ", kReaderPanel, "press any key",
-                                         "Hit",         "Click",      "Enter new name"};
-
-struct Night {
-  std::string name;
-  SystemType type;
-  CarouselPc::Change change;
-  /// Every how many writes fail, and every how many first failures are tried.
-  std::vector<int> periods;
-  int stride;
-};
-
-class FullDisk : public testing::TestWithParam<Night> {
- protected:
-  /// The night without a failure, and how many writes it makes. The program runs without its traffic log,
-  /// whose lines are not data.
-  std::pair<DiskState, int> RunNight(int first_failure, int period) {
-    CarouselPc pc(GetParam().type, GetParam().change);
-    GiveGlowCounts(pc);
-    pc.Exit();
-    pc.Launch();
-    pc.Compile(Script(kNight)).Press("G Y");
-    int writes = 0;
-    std::optional<int> started_before_failure;
-    pc.machine().files().SetWriteFault([&] {
-      ++writes;
-      if (first_failure == 0 || writes < first_failure || (writes - first_failure) % period != 0) {
-        return platform::IoCode::kOk;
-      }
-      if (!started_before_failure) started_before_failure = CurvesStarted(pc);
-      return platform::IoCode::kDiskWriteError;
-    });
-    pc.Press("Y");
-    bool told = false;
-    for (int answers = 0; answers < 100; ++answers) {
-      pc.Until([&] {
-        return std::ranges::any_of(kPrompts, [&](std::string_view prompt) { return pc.Shows(prompt); });
-      });
-      if (started_before_failure) {
-        for (std::string_view text : kErrorTexts) told = told || pc.Shows(text);
-        for (std::string_view text : kSuccessTexts) {
-          EXPECT_FALSE(pc.Shows(text) && !told) << "a failure shown as success:\n" << pc.Picture();
-        }
-      }
-      if (pc.Shows("TAKE DATA  ")) break;
-      pc.Press(pc.Shows(kReaderPanel) ? "G" : pc.Shows("Enter new name") ? "Esc" : "Space");
-    }
-    pc.machine().files().SetWriteFault({});
-    const DiskState state = StateOf(pc);
-    if (started_before_failure) {
-      EXPECT_TRUE(told) << "nothing said that the disk is full";
-      EXPECT_EQ(CurvesStarted(pc), *started_before_failure) << "the run went on after a failed write";
-      finished_ = *started_before_failure - 1;
-    }
-    return {state, writes};
-  }
-
-  int finished_ = 0;
-};
-
-INSTANTIATE_TEST_SUITE_P(, FullDisk,
-                         testing::Values(Night{"OneDetector", SystemType::kQX50, {}, {1, 3}, 1},
-                                         Night{
-                                             "FourDetectors",
-                                             SystemType::kQX55,
-                                             [](SystemParameters& p) { p.quadruple_detector_option = true; },
-                                             {1},
-                                             3}),
-                         [](const testing::TestParamInfo<Night>& night) { return night.param.name; });
-
-TEST_P(FullDisk, StopsTheRunWithAMessageAndLosesNoFinishedCurve) {
-  const auto [night, writes] = RunNight(0, 1);
-  ASSERT_GT(writes, 20);
-  const std::vector<std::string> paths = MainFiles(night);
-  std::vector<std::unique_ptr<OpenedFile>> wholes;
-  for (const std::string& path : paths) {
-    wholes.push_back(std::make_unique<OpenedFile>(night, path));
-    ASSERT_EQ(wholes.back()->set().runs().size(), kNightCurves) << path;
-  }
-  for (const int period : GetParam().periods) {
-    for (int first = 1; first <= writes; first += GetParam().stride) {
-      SCOPED_TRACE(testing::Message() << "failing every " << period << " writes from " << first);
-      const DiskState left = RunNight(first, period).first;
-      for (std::size_t counter = 0; counter < paths.size(); ++counter) {
-        const int runs = CheckOpens(left, paths[counter], wholes[counter]->set());
-        if (counter == 0) {
-          EXPECT_GE(runs, finished_) << "a finished curve is lost";
-        }
-      }
-    }
   }
 }
 
