@@ -336,6 +336,43 @@ TEST_P(FullDisk, StopsTheRunWithAMessageAndLosesNoFinishedCurve) {
   }
 }
 
+TEST(KilledGrainRun, LeavesEveryGrainToTheNextStart) {
+  const auto scanner = [](SystemParameters& p) { p.has_scanner = true; };
+  const std::string script =
+      Script("USE_SCANNER\nLOOP DISKS #2\nOSL(8,80,60,1,1,1)\nEND LOOP", "SINGLE_ALIQUOT");
+  CarouselPc pc(SystemType::kQX80, scanner);
+  pc.reader().script().counts = [](const CurvePoint& at, int) { return 1000 + at.curve; };
+  std::optional<DiskState> killed;
+  int writes = 0;
+  pc.Compile(script);
+  pc.machine().files().SetWriteFault([&] {
+    // In the middle of the first disk's grains.
+    if (++writes == 150) killed = StateOf(pc);
+    return platform::IoCode::kOk;
+  });
+  RunNight(pc, [] {});
+  ASSERT_TRUE(killed);
+  ASSERT_THAT(StoredCurves(pc, "DATA\\T.das"), testing::SizeIs(200));
+
+  CarouselPc again(SystemType::kQX80, scanner);
+  again.reader().script().counts = [](const CurvePoint& at, int) { return 5000 + at.curve; };
+  Install(again, *killed);
+  const std::vector<CurveRecord> before = StoredCurves(again, kScriptData);
+  RunNight(again.Compile(script), [] {});
+  const auto kept =
+      std::ranges::find_if(before, [](const CurveRecord& record) { return record.run_number < 0; });
+  ASSERT_GT(kept - before.begin(), 1) << "the kill came before the grains";
+  const std::vector<CurveRecord> after = StoredCurves(again, "DATA\\T.das");
+  const auto count = kept - before.begin();
+  ASSERT_GT(std::ssize(after), count);
+  for (int grain = 0; grain < count; ++grain) {
+    EXPECT_EQ(after[grain].points, before[grain].points) << "grain " << grain << " is lost";
+  }
+  // A regenerative program goes on with the disk after the one that was cut short.
+  EXPECT_EQ(after[count].run_number, before[count - 1].run_number + 1);
+  EXPECT_EQ(after.back().run_number, 1);
+}
+
 // The built program, killed at a random moment of the starter lab's additive-dose night on the simulated
 // reader. Each repetition of the test has moments of its own: --gtest_repeat=50 tries a hundred.
 
