@@ -336,10 +336,28 @@ TEST_P(FullDisk, StopsTheRunWithAMessageAndLosesNoFinishedCurve) {
   }
 }
 
+// The scanner's night: a hundred grains on each of two disks, which share the disk's run number.
+
+void Scanner(SystemParameters& p) { p.has_scanner = true; }
+const std::string kGrainNight =
+    Script("USE_SCANNER\nLOOP DISKS #2\nOSL(8,80,60,1,1,1)\nEND LOOP", "SINGLE_ALIQUOT");
+
+/// The grains of a state, in whichever file they are: renamed at the end of the night, or not yet.
+std::vector<CurveRecord> StoredGrains(const DiskState& state) {
+  TestPc disk;
+  Install(disk, state);
+  for (const std::string_view path : {"DATA\\T.das", "DATA\\T.DAT"}) {
+    if (!disk.Exists(path)) continue;
+    std::vector<CurveRecord> grains = StoredCurves(disk, path);
+    std::erase_if(grains, [](const CurveRecord& record) { return record.run_number < 0; });
+    return grains;
+  }
+  return {};
+}
+
 TEST(KilledGrainRun, LeavesEveryGrainToTheNextStart) {
-  const auto scanner = [](SystemParameters& p) { p.has_scanner = true; };
-  const std::string script =
-      Script("USE_SCANNER\nLOOP DISKS #2\nOSL(8,80,60,1,1,1)\nEND LOOP", "SINGLE_ALIQUOT");
+  const auto scanner = Scanner;
+  const std::string& script = kGrainNight;
   CarouselPc pc(SystemType::kQX80, scanner);
   pc.reader().script().counts = [](const CurvePoint& at, int) { return 1000 + at.curve; };
   std::optional<DiskState> killed;
@@ -371,6 +389,22 @@ TEST(KilledGrainRun, LeavesEveryGrainToTheNextStart) {
   // A regenerative program goes on with the disk after the one that was cut short.
   EXPECT_EQ(after[count].run_number, before[count - 1].run_number + 1);
   EXPECT_EQ(after.back().run_number, 1);
+}
+
+TEST(FullDiskGrainRun, KeepsEveryGrainThatWasWrittenAndSaysSo) {
+  const Night grains{"Grains", kGrainNight, 2, "U3276 1 1", true, SystemType::kQX80, Scanner, {1}, 1};
+  int finished = 0;
+  const auto [night, writes] = FailWrites(grains, 0, 1, finished);
+  const std::vector<CurveRecord> whole = StoredGrains(night);
+  ASSERT_THAT(whole, testing::SizeIs(200));
+  for (int first = 1; first <= writes; first += 29) {
+    SCOPED_TRACE(testing::Message() << "failing every write from " << first);
+    const std::vector<CurveRecord> left = StoredGrains(FailWrites(grains, first, 1, finished).first);
+    EXPECT_GE(std::ssize(left), finished);
+    for (std::size_t grain = 0; grain < left.size(); ++grain) {
+      ASSERT_EQ(left[grain].points, whole.at(grain).points) << "grain " << grain;
+    }
+  }
 }
 
 // The built program, killed at a random moment of the starter lab's additive-dose night on the simulated
