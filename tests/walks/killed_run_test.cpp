@@ -201,10 +201,10 @@ void PrintTo(const Night& night, std::ostream* out) { *out << night.name; }
 constexpr std::string_view kErrorTexts[] = {"WRITE ERROR", "I/O error", "Can't save", "UNABLE TO"};
 constexpr std::string_view kSuccessTexts[] = {"END OF BATCH PROGRAM!", "FINISHED"};
 /// What the operator answers: the menu, the panel, and each message that waits for a key.
-constexpr std::string_view kPrompts[] = {"TAKE DATA  ", kReaderPanel, "press any key",
-                                         "Hit",         "Click",      "Enter new name"};
+constexpr std::string_view kPrompts[] = {"TAKE DATA  ", kMainMenu, kReaderPanel,    "press any key",
+                                         "Hit",         "Click",   "Enter new name"};
 
-/// Starts the compiled night, and answers each prompt until the menu is back. `look` sees every pause.
+/// Starts the compiled night, and answers each prompt until a menu is back. `look` sees every pause.
 void RunNight(CarouselPc& pc, const std::function<void()>& look) {
   pc.Press("G").Answer("START FROM BEGINNING", "Y").Answer("AUTO OPEN:", "Y");
   for (int answers = 0; answers < 100; ++answers) {
@@ -212,7 +212,7 @@ void RunNight(CarouselPc& pc, const std::function<void()>& look) {
       look();
       return std::ranges::any_of(kPrompts, [&](std::string_view prompt) { return pc.Shows(prompt); });
     });
-    if (pc.Shows("TAKE DATA  ")) return;
+    if (pc.Shows("TAKE DATA  ") || pc.Shows(kMainMenu)) return;
     pc.Press(pc.Shows(kReaderPanel) ? "G" : pc.Shows("<Esc> exits") ? "Esc" : "Space");
   }
   ADD_FAILURE() << "the night does not end";
@@ -333,6 +333,23 @@ TEST_P(FullDisk, StopsTheRunWithAMessageAndLosesNoFinishedCurve) {
         }
       }
     }
+  }
+}
+
+TEST(FullDiskHook, ANightThatAFailedWriteStoppedIsNotHandedOnAsFinished) {
+  for (const bool full : {false, true}) {
+    CarouselPc pc;
+    pc.Exit();
+    pc.WriteFile("FINISH.BAT", "echo finished >> HOOK.TXT\n");
+    pc.Launch({"FINISH"});
+    pc.Compile(Script(kNight));
+    int writes = 0;
+    // The disk fills up after the place holders, at the first curve.
+    pc.machine().files().SetWriteFault(
+        [&] { return full && ++writes > 2 * 8 ? platform::IoCode::kDiskWriteError : platform::IoCode::kOk; });
+    RunNight(pc, [] {});
+    pc.machine().files().SetWriteFault({});
+    EXPECT_EQ(pc.Exists("HOOK.TXT"), !full);
   }
 }
 

@@ -157,9 +157,11 @@ bool GoWithProgram(Station& station, const std::function<void()>& run,
   station.graphics.LeaveGraphics();
   if (station.abort_take) return false;
 
-  const bool measured = starts && station.data.is_open();
+  const bool had_file = starts && station.data.is_open();
   station.link().SendCommand(command::kSampleToPlatter);
   CheckWriteError(station);
+  // A night that a failed write has stopped is not handed on as measured.
+  const bool measured = had_file && station.data.is_open();
   if (!station.abort_take) CheckCurveMaximum(station);
   if (!station.abort_take) EndOfProgram(station, draw_menu);
   return measured;
