@@ -298,7 +298,7 @@ std::pair<DiskState, int> FailWrites(const Night& night, int first_failure, int 
     if (!started_before_failure) return;
     for (std::string_view text : kErrorTexts) told = told || pc.Shows(text);
     for (std::string_view text : kSuccessTexts) {
-      EXPECT_FALSE(pc.Shows(text) && !told) << "a failure shown as success:\n" << pc.Picture();
+      EXPECT_FALSE(pc.Shows(text)) << "a failure shown as success:\n" << pc.Picture();
     }
   });
   pc.machine().files().SetWriteFault({});

@@ -160,8 +160,9 @@ bool GoWithProgram(Station& station, const std::function<void()>& run,
   const bool had_file = starts && station.data.is_open();
   station.link().SendCommand(command::kSampleToPlatter);
   CheckWriteError(station);
-  // A night that a failed write has stopped is not handed on as measured.
+  // A night that a failed write has stopped is neither handed on as measured nor announced as ended.
   const bool measured = had_file && station.data.is_open();
+  if (had_file && !measured) return false;
   if (!station.abort_take) CheckCurveMaximum(station);
   if (!station.abort_take) EndOfProgram(station, draw_menu);
   return measured;
