@@ -201,8 +201,9 @@ void PrintTo(const Night& night, std::ostream* out) { *out << night.name; }
 constexpr std::string_view kErrorTexts[] = {"WRITE ERROR", "I/O error", "Can't save", "UNABLE TO"};
 constexpr std::string_view kSuccessTexts[] = {"END OF BATCH PROGRAM!", "FINISHED"};
 /// What the operator answers: the menu, the panel, and each message that waits for a key.
-constexpr std::string_view kPrompts[] = {"TAKE DATA  ", kMainMenu, kReaderPanel,    "press any key",
-                                         "Hit",         "Click",   "Enter new name"};
+constexpr std::string_view kPrompts[] = {"TAKE DATA  ",       kMainMenu,           kReaderPanel,
+                                         "press any key",     "Hit any key",       "<Esc> exits",
+                                         "Click to continue", "Hit key or button", "Enter new name"};
 
 /// Starts the compiled night, and answers each prompt until a menu is back. `look` sees every pause.
 void RunNight(CarouselPc& pc, const std::function<void()>& look) {
