@@ -33,6 +33,7 @@ using simulator::CurvePoint;
 
 constexpr std::string_view kNight =
     "LOOP DISKS #3\nIRRAD(5,0,0,2)\nTL(5,160,10,450,0,0)\nTLBGD(5,450,0)\nEND LOOP";
+constexpr std::string_view kShines = "LOOP DISKS #3\nOSL(8,80,60,2,8,10)\nOSL(8,80,60,2,8,10)\nEND LOOP";
 constexpr int kNightCurves = 6;
 
 /// Signal and background take turns, and no two signals are alike.
@@ -184,6 +185,15 @@ std::vector<Night> Nights() {
   const auto four = [](SystemParameters& p) { p.quadruple_detector_option = true; };
   return {{"OneDetector", Script(kNight), kNightCurves, "G1", false, SystemType::kQX50, {}, {1, 3}, 1},
           {"FourDetectors", Script(kNight), kNightCurves, "G1", false, SystemType::kQX55, four, {1}, 5},
+          {"Regenerative",
+           Script(kShines, "SINGLE_ALIQUOT"),
+           kNightCurves,
+           "U3276 1 1",
+           true,
+           SystemType::kQX50,
+           {},
+           {1, 2},
+           1},
           {"SingleAliquot",
            StarterText("PROGRAMS/SAA.TXT"),
            42,
