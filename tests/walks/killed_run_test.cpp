@@ -202,7 +202,7 @@ std::vector<Night> Nights() {
            SystemType::kQX50,
            {},
            {1},
-           4}};
+           6}};
 }
 
 std::string NameOf(const testing::TestParamInfo<Night>& night) { return night.param.name; }
