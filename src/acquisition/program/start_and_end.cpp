@@ -157,9 +157,12 @@ bool GoWithProgram(Station& station, const std::function<void()>& run,
   station.graphics.LeaveGraphics();
   if (station.abort_take) return false;
 
-  const bool measured = starts && station.data.is_open();
+  const bool had_file = starts && station.data.is_open();
   station.link().SendCommand(command::kSampleToPlatter);
   CheckWriteError(station);
+  // A night that a failed write has stopped is neither handed on as measured nor announced as ended.
+  const bool measured = had_file && station.data.is_open();
+  if (had_file && !measured) return false;
   if (!station.abort_take) CheckCurveMaximum(station);
   if (!station.abort_take) EndOfProgram(station, draw_menu);
   return measured;

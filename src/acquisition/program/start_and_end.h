@@ -16,8 +16,8 @@ namespace ostrabel::acquisition {
 void EndOfProgram(Station& station, const std::function<void()>& draw_menu);
 
 /// A menu's Go: StartWhere if the program is at its start, then `run`, then the sample back on the platter,
-/// the checks of the file, and EndOfProgram. Returns whether `run` ended with a data file open, and not at a
-/// switch of files. Any step may set abort_take.
+/// the checks of the file, and EndOfProgram, which a failed write leaves out. Returns whether `run` ended
+/// with a data file open, and not at a switch of files nor with a failed write. Any step may set abort_take.
 bool GoWithProgram(Station& station, const std::function<void()>& run,
                    const std::function<void()>& draw_menu);
 

@@ -1,5 +1,6 @@
 // How a DataFileSet is opened, made, given room, and closed again.
 #include <algorithm>
+#include <type_traits>
 #include <utility>
 
 #include "files/data/data_file_set.h"
@@ -22,6 +23,15 @@ std::vector<std::uint8_t> EncodePlaceHolder(auto record) {
   record.point_spacing = records::kPointSpacing;
   const auto bytes = RecordFormat<decltype(record)>::Encode(record);
   return {bytes.begin(), bytes.end()};
+}
+
+/// A record of one grain of a disk, which holds the grain in the high byte of the disk number.
+bool IsGrain(const auto& record) {
+  if constexpr (std::is_same_v<decltype(record), const records::CurveRecord&>) {
+    return (record.disk >> 8 & 0xFF) != 0;
+  } else {
+    return false;
+  }
 }
 
 std::string GrainFileName(const std::string& path, int counter) {
@@ -112,12 +122,20 @@ std::optional<FileFault> DataFileSet::Scan(Purpose purpose, Record& current) {
   const RecordFile& file = counters_.front().main;
   Record next = current;
   next.run_number = next.disk = 0;
+  int further_grains = 0;
   for (int index = 0;; ++index) {
     if (const auto more = file.Reaches(index); more && !*more) break;
     const auto bytes = file.Read(index);
     if (!bytes) return FileFault{FileStep::kRead, bytes.code(), file.Name(), index};
     const Record record = RecordFormat<Record>::Decode(*bytes);
 
+    // The grains of a disk share one run number and one entry. A file that still holds them was cut short
+    // among its disks, and a new start measures on behind the last grain.
+    if (purpose == Purpose::kAdding && index > 0 && IsGrain(record) &&
+        record.run_number == next.run_number - 1) {
+      ++further_grains;
+      continue;
+    }
     // Measuring goes on where a run number 0 comes again. Analysis cannot stop there: the grains of a disk
     // share one.
     const bool ends =
@@ -135,7 +153,7 @@ std::optional<FileFault> DataFileSet::Scan(Purpose purpose, Record& current) {
     next = record;
     ++next.run_number;
   }
-  next_record_ = runs_.size();
+  next_record_ = runs_.size() + further_grains;
   if (purpose == Purpose::kAdding) current = next;
   return std::nullopt;
 }
