@@ -62,9 +62,4 @@ bool RunTable::HasTl() const {
 
 bool RunTable::HasOsl() const { return std::ranges::any_of(entries_, &RunEntry::is_osl); }
 
-DoseKindFlags RunTable::LastDoseKind() const {
-  const char letter = empty() ? ' ' : entries_.back().dose_letter;
-  return {.alpha = letter == 'A', .beta = letter == 'B', .gamma = letter == 'G'};
-}
-
 }  // namespace ostrabel::records

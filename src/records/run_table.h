@@ -13,13 +13,6 @@ inline constexpr int kMaxRuns = 400;
 /// A mark for each run, or for each entry of an aliquot table.
 using RunSelection = std::bitset<kMaxRuns>;
 
-/// Which radiation a run's dose came from.
-struct DoseKindFlags {
-  bool alpha = false;
-  bool beta = false;
-  bool gamma = false;
-};
-
 class RunTable {
  public:
   RunTable() = default;
@@ -63,8 +56,6 @@ class RunTable {
 
   [[nodiscard]] bool HasTl() const;
   [[nodiscard]] bool HasOsl() const;
-  /// Of the last run alone.
-  [[nodiscard]] DoseKindFlags LastDoseKind() const;
 
  private:
   RunEntry& Append(RunEntry entry);

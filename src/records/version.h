@@ -6,8 +6,6 @@
 namespace ostrabel::records {
 
 inline constexpr std::string_view kProgramVersion = "4.42";
-inline constexpr std::string_view kBuildYear = "2004";
-inline constexpr std::string_view kBuildDate = "08/25/2004";
 inline constexpr std::string_view kStartupBanner = "OSTRABEL 2004 version 4.42 08/25/2004";
 
 }  // namespace ostrabel::records

@@ -87,6 +87,11 @@ class Console {
   Event NextEvent();
 
   void FlushKeys() { machine_.keyboard().Flush(); }
+  /// Drops the keys and the clicks that are waiting.
+  void FlushInput() {
+    FlushKeys();
+    mouse().FlushClicks();
+  }
   /// Waits until a key is waiting, then drops every waiting key.
   void WaitKey();
   /// A key typed ahead answers it, an earlier click does not. A key becomes LastKey.

@@ -89,8 +89,7 @@ void ShowNotice(Console& console, std::string_view title, std::string_view messa
   console.NormalVideo();
   console.CursorOff();
   ShowTwoLineBox(console, (platform::kColumns - width) / 2 + 1, 10, title, message, kHowToGoOn);
-  console.FlushKeys();
-  console.mouse().FlushClicks();
+  console.FlushInput();
   console.NextEvent();
 }
 

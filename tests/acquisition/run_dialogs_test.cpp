@@ -46,11 +46,14 @@ TEST(RunDialogs, PrintsTheChannelsOfAShine) {
 
 TEST(RunDialogs, TheDiskNumberIsSteppedOrTyped) {
   StationBench pc;
-  const auto change = [&] { ChangeDiskNumber(pc.station); };
+  int disk = 0;
+  std::vector<bool> measure;
+  const auto change = [&] { measure.push_back(ChangeDiskNumber(pc.station.console, disk)); };
   pc.Start(change).Type("C-1\rx\r41\r").Finish();
   pc.Start(change).Press("Space").Finish();
   pc.Start(change).Press("N").Finish();
-  EXPECT_EQ(pc.station.data.current_curve().disk, 42);
+  EXPECT_EQ(disk, 42);
+  EXPECT_THAT(measure, ElementsAre(true, true, false));
 }
 
 TEST(ReaderUtilities, ThePlateIsCleanedOnlyOnceTheSampleIsOffIt) {

@@ -36,8 +36,7 @@ void CleanHeatingPlate(ui::Console& console, reader::ReaderLink& link) {
     }
   }
   link.SendCommand(command::kEndPlateCleaning);
-  console.FlushKeys();
-  console.mouse().FlushClicks();
+  console.FlushInput();
 }
 
 }  // namespace

@@ -54,15 +54,6 @@ class QuestionBox {
   int right_ = 0;
 };
 
-int AskDiskNumber(ui::Console& console) {
-  for (;;) {
-    console.WriteAt("New disk# ?=        ", 17, 14);
-    console.GotoXY(27, 17);
-    const std::optional<int> disk = ui::ReadInteger(console, ui::Entry::kLine);
-    if (disk && *disk >= 0) return *disk;
-  }
-}
-
 }  // namespace
 
 void ShowTimeBaseTable(ui::Console& console, const records::OslTimeBaseGroup& group, int col, int row) {
@@ -120,14 +111,25 @@ std::optional<PreheatSettings> BatchPreheatDialog(Station& station) {
   return settings;
 }
 
-void ChangeDiskNumber(Station& station) {
-  ui::DrawFrame(station.console, {11, 11, 40, 8}, "Change Disk Number");
+bool ChangeDiskNumber(ui::Console& console, int& disk) {
+  ui::DrawFrame(console, {11, 11, 40, 8}, "Change Disk Number");
   const char key = ui::RunMenu(
-      station.console,
-      {16, 13, {{'I', "I(ncrement disk# or <SPACE>"}, {'N', "N(o change"}, {'C', "C(hange it"}}, 'I'});
-  int& disk = station.data.current_curve().disk;
+      console, {.col = 16,
+                .row = 13,
+                .items = {{'I', "I(ncrement disk# or <SPACE>"}, {'N', "N(o change"}, {'C', "C(hange it"}},
+                .space_key = 'I'});
   if (key == 'I') disk = std::min(disk + 1, records::kMaxInt16);
-  if (key == 'C') disk = AskDiskNumber(station.console);
+  if (key != 'C') return key == 'I';
+
+  std::optional<int> typed;
+  while (!typed || *typed < 0) {
+    ui::ClearRect(console, {12, 17, 38, 1});
+    console.WriteAt("New disk# ?=   ", 17, 14);
+    console.GotoXY(27, 17);
+    typed = ui::ReadInteger(console, ui::Entry::kLine);
+  }
+  disk = *typed;
+  return true;
 }
 
 }  // namespace ostrabel::acquisition

@@ -23,7 +23,8 @@ void PrintOslTimeBases(Station& station, const records::BatchRecord& run);
 /// Asks in a box over the plot, which the caller clears. Nothing when the operator cancels.
 [[nodiscard]] std::optional<PreheatSettings> BatchPreheatDialog(Station& station);
 
-/// The disk number of the next run that is taken by hand.
-void ChangeDiskNumber(Station& station);
+/// The disk number of the next run that is taken by hand. False when the operator would rather not measure
+/// after all.
+[[nodiscard]] bool ChangeDiskNumber(ui::Console& console, int& disk);
 
 }  // namespace ostrabel::acquisition

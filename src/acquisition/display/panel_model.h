@@ -7,8 +7,8 @@
 
 namespace ostrabel::acquisition {
 
-/// The switches that are highlighted among the reader commands.
-enum class Indicator { kVacuum, kPurge, kCool, kHighVoltage, kCalibrate };
+/// The switches that are highlighted among the reader commands: vacuum, purge, cool, high voltage and
+/// calibrate.
 inline constexpr int kIndicatorCount = 5;
 using Indicators = std::array<bool, kIndicatorCount>;
 

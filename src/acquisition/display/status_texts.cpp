@@ -96,6 +96,4 @@ void ShowPickListBox(ui::Console& console, const PickListBox& box) {
   for (const std::string& item : box.items) console.WriteAt(item, ++row, frame.col + 2);
 }
 
-void ClearPickListBox(ui::Console& console, const PickListBox& box) { ui::ClearRect(console, FrameOf(box)); }
-
 }  // namespace ostrabel::acquisition

@@ -39,6 +39,5 @@ struct PickListBox {
 };
 
 void ShowPickListBox(ui::Console& console, const PickListBox& box);
-void ClearPickListBox(ui::Console& console, const PickListBox& box);
 
 }  // namespace ostrabel::acquisition

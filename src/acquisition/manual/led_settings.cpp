@@ -43,8 +43,7 @@ std::optional<double> CountBackground(ui::Console& console, reader::InterfaceCar
   ui::ClearRect(console, {47, 17, 28, 6});
   console.WriteAt("COUNTING..Hit key to Abort", 21, 48);
   console.WriteAt("sec cnts   cum", 18, 48);
-  console.FlushKeys();
-  console.mouse().FlushClicks();
+  console.FlushInput();
 
   const SwitchOff light([&] { card.LedsOff(); });
   card.SetLedCurrent(led_current);

@@ -9,39 +9,17 @@
 #include "acquisition/curves/run_integrals.h"
 #include "acquisition/data_file/alter_record.h"
 #include "acquisition/data_file/file_commands.h"
+#include "acquisition/dialogs/run_dialogs.h"
 #include "acquisition/display/menu_lines.h"
 #include "programs/description/run_dialog.h"
 #include "records/numbers.h"
 #include "records/text.h"
 #include "ui/frames.h"
-#include "ui/number_prompts.h"
 
 namespace ostrabel::acquisition {
 namespace {
 
 constexpr std::string_view kKeysThatNeedAFile = "SDPRLAB";
-
-/// False when the operator would rather not measure after all.
-bool ChangeDiskNumber(ui::Console& console, int& disk) {
-  ui::DrawFrame(console, {11, 11, 40, 8}, "Change Disk Number");
-  const char key = ui::RunMenu(
-      console, {.col = 16,
-                .row = 13,
-                .items = {{'I', "I(ncrement disk# or <SPACE>"}, {'N', "N(o change"}, {'C', "C(hange it"}},
-                .space_key = 'I'});
-  if (key == 'I') disk = std::min(disk + 1, records::kMaxInt16);
-  if (key != 'C') return key == 'I';
-
-  std::optional<int> typed;
-  while (!typed || *typed < 0) {
-    ui::ClearRect(console, {12, 17, 38, 1});
-    console.WriteAt("New disk# ?=   ", 17, 14);
-    console.GotoXY(27, 17);
-    typed = ui::ReadInteger(console, ui::Entry::kLine);
-  }
-  disk = *typed;
-  return true;
-}
 
 class ManualMenu {
  public:

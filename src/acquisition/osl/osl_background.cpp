@@ -17,11 +17,6 @@ constexpr ui::Rect kFrame{.col = 50, .row = 15, .width = 31, .height = 11};
 constexpr ui::Rect kInside{.col = 51, .row = 16, .width = 29, .height = 9};
 constexpr int kTextCol = 52;
 
-void DropInput(ui::Console& console) {
-  console.FlushKeys();
-  console.mouse().FlushClicks();
-}
-
 void StoreBackground(Station& station, const Counts& rates) {
   station.osl_background = {.rates = rates, .known = true, .measured = true};
   records::OslParameterBlock& block = station.osl_block();
@@ -48,13 +43,13 @@ class BackgroundDialog {
   }
 
   std::optional<Counts> Count() {
-    DropInput(console_);
+    console_.FlushInput();
     const std::optional<Counts> rates =
         CountBackground(station_, position_,
                         {.begin = [this](BackgroundStage stage) { ShowStage(stage); },
                          .counted = [this](int seconds, const Counts& sums) { ShowSecond(seconds, sums); },
                          .watch = {.interrupted = reader::AnyInput(console_)}});
-    DropInput(console_);
+    console_.FlushInput();
     return rates;
   }
 
@@ -152,7 +147,7 @@ bool MeasureOslBackgroundAutomatically(Station& station) {
       {.begin = [&](BackgroundStage stage) { ShowBottomMessage(station, StageMessage(station, stage)); },
        .counted = show_second,
        .watch = PanelWatch(station, reader::AnyInput(station.console))});
-  DropInput(station.console);
+  station.console.FlushInput();
   if (!rates) return false;
   ShowBottomMessage(station, fmt::format("Current background: {:6.1f} photons/sec", rates->front()));
   StoreBackground(station, *rates);

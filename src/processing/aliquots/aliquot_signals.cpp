@@ -38,12 +38,6 @@ std::optional<Estimate> NetSignal(const records::Curve& curve, const Computation
   return Estimate{signal.counts - ratio * background.counts, std::sqrt(std::max(variance, 0.0))};
 }
 
-double Largest(const fitting::PointSet& points, double fitting::GrowthPoint::*field) {
-  double largest = 0;
-  for (const fitting::GrowthPoint& point : points) largest = std::max(largest, point.*field);
-  return largest;
-}
-
 bool CanNormalize(const files::AliquotGroup& disk, bool by_tl) {
   int dose_points = 0;
   int osl_tests = 0;
@@ -54,10 +48,6 @@ bool CanNormalize(const files::AliquotGroup& disk, bool by_tl) {
 }
 
 }  // namespace
-
-double AliquotSignals::MaxDose() const { return Largest(points, &fitting::GrowthPoint::dose); }
-
-double AliquotSignals::MaxIntensity() const { return Largest(points, &fitting::GrowthPoint::signal); }
 
 bool CanNormalizeAliquots(const files::AliquotTable& table, bool by_tl) {
   return std::ranges::all_of(table.entries, [by_tl](const files::AliquotEntry& entry) {

@@ -17,10 +17,6 @@ struct AliquotSignals {
   std::vector<fitting::Estimate> test_signals;
   /// kTooFewTestDoses, or kInvalidSignal for a window without a channel, whose signals are given as 0.
   fitting::FitStatus status = fitting::FitStatus::kOk;
-
-  // The scales of a plot of the points; neither is below 0.
-  [[nodiscard]] double MaxDose() const;
-  [[nodiscard]] double MaxIntensity() const;
 };
 
 /// Whether every selected disk has an OSL test dose for each dose point and, with `by_tl`, a TL test dose for

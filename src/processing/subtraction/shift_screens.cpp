@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "processing/curves/run_search.h"
 #include "processing/file_errors.h"
@@ -96,6 +97,28 @@ void ManualShifts(const files::Workspace& workspace) {
   ShowShifts(workspace, shifted, "These shifts entered manually", "");
 }
 
+/// The temperature at which each background that reaches `level` does so, shown as it is found. Nothing when
+/// a curve cannot be read.
+std::optional<std::map<int, double>> FindLevelCrossings(const files::Workspace& workspace,
+                                                        const std::vector<int>& backgrounds, double level) {
+  ui::Console& console = workspace.console;
+  std::map<int, double> crossings;
+  for (int count = 0; const int run : backgrounds) {
+    console.WriteAt("$", 13, 26 + count++ % 50);
+    const auto record = workspace.data.ReadCurve(run);
+    if (!record) {
+      ShowReadError(console, record.code());
+      return std::nullopt;
+    }
+    if (const auto temperature = TemperatureAtLevel(*record, level, workspace.parameters.curve_filter)) {
+      console.WriteAt(fmt::format("Run#{:3} Temp at Level={}C", run, FormatFixed(*temperature, 6, 1)), 14,
+                      36);
+      crossings[run] = *temperature;
+    }
+  }
+  return crossings;
+}
+
 bool AutoShift(const files::Workspace& workspace) {
   ui::Console& console = workspace.console;
   records::RunTable& runs = workspace.data.runs();
@@ -106,29 +129,18 @@ bool AutoShift(const files::Workspace& workspace) {
 
   ui::DrawFrame(console, kFrame, " AUTOSHIFT ");
   const double level = kLevelTimesRampRate / std::max(workspace.parameters.ramp_rate, 1);
-  std::map<int, double> crossings;
+  const std::optional<std::map<int, double>> crossings = FindLevelCrossings(workspace, backgrounds, level);
+  if (!crossings) return false;
   double sum = 0;
-  for (int count = 0; const int run : backgrounds) {
-    console.WriteAt("$", 13, 26 + count++ % 50);
-    const auto record = workspace.data.ReadCurve(run);
-    if (!record) {
-      ShowReadError(console, record.code());
-      return false;
-    }
-    if (const auto temperature = TemperatureAtLevel(*record, level, workspace.parameters.curve_filter)) {
-      console.WriteAt(fmt::format("Run#{:3} Temp at Level={}C", run, FormatFixed(*temperature, 6, 1)), 14,
-                      36);
-      sum += crossings[run] = *temperature;
-    }
-  }
-  const double average = sum / std::max<double>(1, crossings.size());
+  for (const auto& [run, temperature] : *crossings) sum += temperature;
+  const double average = sum / std::max<double>(1, crossings->size());
   console.WriteAt(
-      fmt::format("{:2} BG's  Average Temp={} ....Click!", crossings.size(), FormatFixed(average, 6, 1)), 15,
+      fmt::format("{:2} BG's  Average Temp={} ....Click!", crossings->size(), FormatFixed(average, 6, 1)), 15,
       26);
   console.WaitClickOrKey();
 
   ZeroShifts(runs);
-  for (const auto& [run, temperature] : crossings) runs[run].shift = average - temperature;
+  for (const auto& [run, temperature] : *crossings) runs[run].shift = average - temperature;
   ShowShifts(workspace, backgrounds, "Level=" + FormatFixed(level, 8, 1) + "  run,disk,shift needed...",
              "AVERAGE Temp AT Level IS " + FormatFixed(average, 6, 1));
   return true;

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <iterator>
 #include <numeric>
+#include <optional>
 #include <utility>
 
 #include "programs/script/script_text.h"
@@ -109,27 +110,29 @@ std::string SortListing(const std::vector<Disk>& disks, bool by_dose) {
   return by_dose ? places + "\r\n" + slots : slots;
 }
 
-}  // namespace
-
-Placement AssignDiskPositions(std::vector<Disk>& disks, const ScriptOptions& options, SystemType system_type,
-                              ScriptValues& values, const ScriptOperator& asked) {
-  const std::vector<int> carousel = CarouselPositions(system_type);
-
-  if (ValueList* list = values.FindList("POSITIONS")) {
-    const std::vector<int> listed = ListedPositions(*list, carousel, values);
-    if (listed.size() >= disks.size()) {
-      const int stride = carousel.back() + 1;
-      for (std::size_t i = 0; i < disks.size(); ++i) {
-        disks[i].batch = listed[i] / stride;
-        disks[i].position = listed[i] % stride;
-      }
-      return {.from_list = true, .batch_size = stride};
-    }
+/// The places of the script's POSITIONS list, when it has one for each disk.
+std::optional<Placement> PlaceByList(std::vector<Disk>& disks, const std::vector<int>& carousel,
+                                     ScriptValues& values, const ScriptOperator& asked) {
+  ValueList* list = values.FindList("POSITIONS");
+  if (list == nullptr) return std::nullopt;
+  const std::vector<int> listed = ListedPositions(*list, carousel, values);
+  if (listed.size() < disks.size()) {
     if (!listed.empty() && asked.warn("Too few positions in POSITIONS", false) == WarningAnswer::kAbort) {
       throw ScriptError{ScriptError::Kind::kAborted, "; AssignDiskPositions"};
     }
+    return std::nullopt;
   }
+  const int stride = carousel.back() + 1;
+  for (std::size_t i = 0; i < disks.size(); ++i) {
+    disks[i].batch = listed[i] / stride;
+    disks[i].position = listed[i] % stride;
+  }
+  return Placement{.from_list = true, .batch_size = stride};
+}
 
+/// Fills the carousel in turn, batch after batch, then sorts as the options ask.
+Placement PlaceInTurn(std::vector<Disk>& disks, const std::vector<int>& carousel,
+                      const ScriptOptions& options, SystemType system_type, ScriptValues& values) {
   Placement placement{.batch_size = static_cast<int>(carousel.size())};
   if (disks.size() > carousel.size() && !options.single_aliquot) {
     SpreadNaturals(disks, placement.batch_size, values);
@@ -146,6 +149,16 @@ Placement AssignDiskPositions(std::vector<Disk>& disks, const ScriptOptions& opt
     placement.sort_listing = SortListing(disks, by_dose);
   }
   return placement;
+}
+
+}  // namespace
+
+Placement AssignDiskPositions(std::vector<Disk>& disks, const ScriptOptions& options, SystemType system_type,
+                              ScriptValues& values, const ScriptOperator& asked) {
+  const std::vector<int> carousel = CarouselPositions(system_type);
+  if (std::optional<Placement> listed = PlaceByList(disks, carousel, values, asked))
+    return std::move(*listed);
+  return PlaceInTurn(disks, carousel, options, system_type, values);
 }
 
 }  // namespace ostrabel::programs

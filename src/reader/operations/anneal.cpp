@@ -70,11 +70,6 @@ bool AskSettings(ui::Console& console, records::SystemType type, AnnealSettings&
   }
 }
 
-void DropInput(ui::Console& console) {
-  console.FlushKeys();
-  console.mouse().FlushClicks();
-}
-
 /// True when the disk is at the heater. The move can also end elsewhere, and another disk must not be heated.
 bool FetchDisk(ui::Console& console, ReaderLink& link, int disk) {
   const Watch watch{.interrupted = AnyInput(console)};
@@ -91,7 +86,7 @@ void Anneal(ui::Console& console, ReaderLink& link, const AnnealSettings& settin
   ui::ClearRect(console, kInside);
   console.WriteAt(fmt::format("Annealing disk {} purge-on", settings.disk), kFirstRow, kTextCol);
   console.WriteAt("Hit any key to abort!", kFirstRow + 1, kTextCol);
-  DropInput(console);
+  console.FlushInput();
   link.FlushPort();
   link.FlushDevicePort();
   if (!WaitForStatus(link, {.interrupted = AnyInput(console)}, std::not_fn(&ReaderStatus::busy))) return;
@@ -104,7 +99,7 @@ void Anneal(ui::Console& console, ReaderLink& link, const AnnealSettings& settin
     WatchHeating(console, link, kProgressRow, kTextCol, 11);
     link.SendCommand(command::kEndAnneal);
   }
-  DropInput(console);
+  console.FlushInput();
   if (!before.Has(StatusFlag::kPurge)) link.SendCommand(command::Purge(false));
 
   console.WriteAt("quitting             ", kProgressRow, kTextCol);
@@ -117,7 +112,7 @@ void Anneal(ui::Console& console, ReaderLink& link, const AnnealSettings& settin
 void AnnealDisk(ui::Console& console, ReaderLink& link, AnnealSettings& settings) {
   if (!AskSettings(console, link.system_type(), settings)) return;
   Anneal(console, link, settings);
-  DropInput(console);
+  console.FlushInput();
 }
 
 void WatchHeating(ui::Console& console, ReaderLink& link, int row, int col, int state_width) {

@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "processing/aliquots/channels_dialog.h"
@@ -73,7 +74,7 @@ TEST_F(SarDisk, SignalsAreNetCountsScaledToTheFirstTestDose) {
   EXPECT_EQ(channels, (ComputationChannels{{1, 2}, {3, 4}, {20, 21}, {0, 10}, {0, 2, 2, 0}}));
   const AliquotSignals osl = Normalized(false);
   ASSERT_EQ(osl.status, FitStatus::kOk);
-  EXPECT_DOUBLE_EQ(osl.MaxIntensity(), 1000);
+  EXPECT_DOUBLE_EQ(std::ranges::max(osl.points, {}, &fitting::GrowthPoint::signal).signal, 1000);
   EXPECT_EQ(osl.points[1].dose, 10);
   EXPECT_DOUBLE_EQ(osl.points[1].signal, 300);
   EXPECT_DOUBLE_EQ(osl.points[1].error, 0.5 * std::sqrt(622 / 2 + 1.5 * 1.5 * 422 / 2));
