@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "records/system_type.h"
 #include "support/lab_pc.h"
 
 namespace ostrabel::test {
@@ -99,6 +100,16 @@ TEST(MainMenu, OffersTheExerciserOnTheModularSystemOnly) {
   EXPECT_TRUE(pc.ShowsAt(3, 13, " MAIN OSTRABEL MENU Modular TL system "));
   EXPECT_TRUE(pc.ShowsAt(17, 15, "eXercise QX3 interface"));
   EXPECT_EQ(pc.Exit(), 0);
+}
+
+TEST(MainMenu, RefusesSingleAliquotsAndScriptsWithoutACarousel) {
+  for (const records::SystemType type : {records::SystemType::kModular, records::SystemType::kQX40}) {
+    LabPc pc([&](auto& parameters) { parameters.system_type = type; });
+    pc.Launch().Press("I").Answer("Additive single aliquot method", "A");
+    pc.Answer("Must have an automated system for single aliquot method!", "Space");
+    pc.Answer(kMainMenu, "R").Answer("Must have an automated system to run a script!", "Space");
+    EXPECT_EQ(pc.Exit(), 0) << records::SystemName(type);
+  }
 }
 
 }  // namespace
