@@ -19,7 +19,7 @@ void OpenFile(benchmark::State& state) {
                   test::Glow(1).Natural().Beta(125).Bleached(30, true).Points(counts).Subtracted({-1, 0, 0},
                                                                                                  counts)));
   DataFileSet set(pc.machine().files());
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto iteration : state) {
     if (set.OpenForAnalysis("FULL.DAT", {})) state.SkipWithError("the file did not open");
   }
   state.SetComplexityN(state.range(0));

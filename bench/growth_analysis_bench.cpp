@@ -35,7 +35,7 @@ void AllChannelsOf99Runs(benchmark::State& state) {
   AnalysisContext context(lab.workspace, buffer, compute);
   context.choice.function = fitting::FunctionType::kSaturatingExp;
   constexpr IndexRange kAll{0, processing::kGrowthIndexCount - 1};
-  for (auto _ : state) benchmark::DoNotOptimize(SolveRange(context, kAll));
+  for ([[maybe_unused]] auto iteration : state) benchmark::DoNotOptimize(SolveRange(context, kAll));
 
   const Average average = AverageSolutionsBetween(context.solutions, kAll);
   state.counters["solved"] = average.count;
@@ -76,7 +76,7 @@ void AllDisks(benchmark::State& state) {
   AnalysisContext context(lab.workspace, buffer, compute);
   context.choice.function = fitting::FunctionType::kSaturatingExp;
   const IndexRange all = context.WholeGrid();
-  for (auto _ : state) benchmark::DoNotOptimize(SolveRange(context, all));
+  for ([[maybe_unused]] auto iteration : state) benchmark::DoNotOptimize(SolveRange(context, all));
 
   const Average average = AverageSolutionsBetween(context.solutions, all);
   state.counters["solved"] = average.count;

@@ -29,7 +29,7 @@ void DrawGlowCurves(Plot& plot, int count) {
 void ScreenOf400Curves(benchmark::State& state) {
   test::TestPc pc;
   Plot plot(VgaScreen(), pc.machine().clock());
-  for (auto _ : state) DrawGlowCurves(plot, 400);
+  for ([[maybe_unused]] auto iteration : state) DrawGlowCurves(plot, 400);
 }
 BENCHMARK(ScreenOf400Curves)->Unit(benchmark::kMillisecond);
 
@@ -37,14 +37,14 @@ void PanelNumber(benchmark::State& state) {
   test::TestPc pc;
   Plot plot(VgaScreen(), pc.machine().clock());
   int count = 0;
-  for (auto _ : state) ShowPanelNumber(plot, 52, 3, ++count, 7);
+  for ([[maybe_unused]] auto iteration : state) ShowPanelNumber(plot, 52, 3, ++count, 7);
 }
 BENCHMARK(PanelNumber)->Unit(benchmark::kMicrosecond);
 
 void LaserPrinterPage(benchmark::State& state) {
   test::TestPc pc;
   const PrinterPage page = *SelectPrinterDriver({"300 dpi", records::PrinterType::kLaserJet, 3});
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto iteration : state) {
     Plot plot(page.device, pc.machine().clock());
     DrawGlowCurves(plot, 10);
     benchmark::DoNotOptimize(EncodeRaster(plot.bitmap(), page.format));

@@ -33,7 +33,7 @@ END METHOD
 
 void CompileFourHundredRuns(benchmark::State& state) {
   const records::SystemParameters parameters = test::StarterFile().Get(0).parameters;
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto iteration : state) {
     const Compilation result = CompileScript(kScript, parameters, records::PackDate(2026, 3, 14));
     if (std::ssize(result.records) != BatchTable::kCapacity) state.SkipWithError("the table was not filled");
   }

@@ -17,6 +17,7 @@ void SubtractFile(benchmark::State& state) {
   std::vector runs(count, test::Glow(1).Natural().Points([](int point) { return 1000.0 + point; }));
   runs.back().Background().Points([](int) { return 100.0; });
   std::vector<GlowPair> pairs;
+  pairs.reserve(count - 1);
   for (int run = 0; run < count - 1; ++run) pairs.push_back({run, count - 1, 7.5});
 
   test::TestWorkspace lab;
@@ -24,7 +25,7 @@ void SubtractFile(benchmark::State& state) {
   lab.parameters.dead_time_correction = true;
   test::WriteDataFile(lab.pc, "FULL.DAT", runs);
   lab.Open("FULL.DAT");
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto iteration : state) {
     if (SubtractAllRuns(lab.data, pairs, lab.parameters).failure) state.SkipWithError("the pass failed");
   }
   state.SetComplexityN(count);

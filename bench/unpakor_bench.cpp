@@ -43,6 +43,7 @@ double PeakMegabytes(pid_t pid) {
 }
 
 /// The data argument of a ptrace request, which is a number for these.
+// NOLINTNEXTLINE(performance-no-int-to-ptr)
 void* Data(long value) { return reinterpret_cast<void*>(value); }
 
 /// Runs a program in a directory until it ends, its output thrown away. The child of a fork would carry this
@@ -53,6 +54,7 @@ Finished RunIn(const fs::path& directory, std::vector<std::string> arguments) {
   const pid_t pid = fork();
   if (pid == 0) {
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
     if (ptrace(PTRACE_TRACEME, 0, nullptr, nullptr) != 0) _exit(kNotTraced);

@@ -16,7 +16,7 @@ void DecodeDeflatedCounts(benchmark::State& state) {
   std::string text;
   while (text.size() < 8 << 20) text += std::to_string(counts(random)) + '\n';
   const auto archive = ZipArchive::FromBytes(BuildArchive({test::Packed("COUNTS.ASC", text)}));
-  for (auto _ : state) {
+  for ([[maybe_unused]] auto iteration : state) {
     if (archive->Decode(archive->entries().front(), [](std::string_view) { return true; }) !=
         ZipStatus::kOk) {
       state.SkipWithError("the entry did not decode");

@@ -27,7 +27,7 @@ constexpr char kFile[] = "DATA\\S.SAD";
 class CycleBench : public test::StationBench {
  public:
   /// A cycle for each irradiation time, at 0.1 Gy/sec.
-  CycleBench(std::vector<int> positions, std::vector<int> times, int counters = 1)
+  CycleBench(const std::vector<int>& positions, const std::vector<int>& times, int counters = 1)
       : StationBench(files::AliquotMode::kSingleAdditive, {.mouse = true}), counters_(counters) {
     parameters.quadruple_detector_option = counters > 1;
     parameters.ramp_mode = records::RampMode::kManualOslBackground;

@@ -76,32 +76,33 @@ inline void PrintTo(const FitResult& result, std::ostream* out) {
 
 inline void PrintTo(FitStatus status, std::ostream* out) { *out << FitStatusMessage(status); }
 
-/// Within a relative tolerance.
-inline testing::Matcher<double> Near(double expected, double tolerance = 1e-6) {
+/// Within a relative tolerance. The matchers here take references, as EXPECT_THAT hands them over, so that
+/// they need no wrapping there.
+inline testing::Matcher<const double&> Near(double expected, double tolerance = 1e-6) {
   return testing::DoubleNear(expected, tolerance * std::abs(expected));
 }
 
 inline auto AllNear(const Numbers& expected, double tolerance) {
-  std::vector<testing::Matcher<double>> elements;
+  std::vector<testing::Matcher<const double&>> elements;
   for (const double value : expected) elements.push_back(Near(value, tolerance));
   return testing::ElementsAreArray(elements);
 }
 
-inline testing::Matcher<FitResult> EndsWith(FitStatus status, std::string_view message = "") {
+inline testing::Matcher<const FitResult&> EndsWith(FitStatus status, std::string_view message = "") {
   return testing::AllOf(testing::Field("status", &FitResult::status, status),
                         testing::Field("message", &FitResult::solver_message, message));
 }
 
-inline testing::Matcher<FitResult> IllConditioned(std::string_view message) {
+inline testing::Matcher<const FitResult&> IllConditioned(std::string_view message) {
   return EndsWith(FitStatus::kIllConditioned, message);
 }
 
-inline testing::Matcher<FitResult> Gives(double dose, double tolerance) {
+inline testing::Matcher<const FitResult&> Gives(double dose, double tolerance) {
   return testing::AllOf(EndsWith(FitStatus::kOk),
                         testing::Field("dose", &FitResult::ed, Near(dose, tolerance)));
 }
 
-inline testing::Matcher<FitResult> Gives(Estimate dose, double tolerance = 1e-6) {
+inline testing::Matcher<const FitResult&> Gives(Estimate dose, double tolerance = 1e-6) {
   return testing::AllOf(Gives(dose.value, tolerance),
                         testing::Field("error", &FitResult::ed_error, Near(dose.error, tolerance)));
 }

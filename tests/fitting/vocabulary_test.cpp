@@ -8,7 +8,7 @@ namespace ostrabel::fitting {
 namespace {
 
 TEST(Vocabulary, FunctionCodesGiveTheirFamilyAndParameterCount) {
-  const struct {
+  const struct {  // NOLINT(clang-analyzer-optin.performance.Padding): in the order that a case reads.
     int code;
     std::string_view name;
     int parameters;

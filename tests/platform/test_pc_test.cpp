@@ -62,7 +62,7 @@ TEST(ScriptedOperator, FailsWithAPictureAndUnwindsTheProgram) {
     Machine& machine = pc.machine();
     const auto held = std::make_shared<int>();
     pc.Start([&] {
-      const auto holder = held;
+      const auto holder = held;  // NOLINT(performance-unnecessary-copy-initialization): held by the stack.
       machine.text().Write("\xC9 Dose");
       for (;;) machine.Wait(WakeOn::kInput, timed ? std::optional(machine.clock().Now() + 1h) : std::nullopt);
     });
@@ -85,7 +85,7 @@ TEST(ScriptedOperator, NeverResumesAProgramThatOutlivesItsTest) {
   {
     test::TestPc pc;
     pc.Start([&] {
-      const auto holder = held;
+      const auto holder = held;  // NOLINT(performance-unnecessary-copy-initialization): held by the stack.
       ReadKey(pc.machine());
     });
   }

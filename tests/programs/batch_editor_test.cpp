@@ -21,6 +21,7 @@ class BatchEditor : public testing::Test, protected ProgramLab {
   /// Dosed glows, each with its slot as its remark.
   static std::vector<BatchRecord> Glows(int count) {
     std::vector<BatchRecord> runs;
+    runs.reserve(count);
     for (int slot = 0; slot < count; ++slot) {
       runs.push_back({.ramp_rate = 5,
                       .irradiation_time = 40,

@@ -95,7 +95,7 @@ END METHOD)");
 TEST_F(Compiler, TracesASyntaxErrorFromTheInsideOut) {
   const std::string in_loop = " MakeLoop(DISKS) MakeMethod ProcessKeyWord";
   const std::string in_sequence = " MakeNewSequence MakeSequenceList ProcessKeyWord";
-  const auto sequence = [](std::string text) {
+  const auto sequence = [](const std::string& text) {
     return ScriptWith("", "SEQUENCE\n" + text + "\nEND SEQUENCE");
   };
   const std::pair<std::string, std::string> cases[] = {
@@ -130,7 +130,7 @@ TEST_F(Compiler, TracesASyntaxErrorFromTheInsideOut) {
 }
 
 TEST_F(Compiler, RefusesAProgramThatWouldNotDoWhatTheScriptSays) {
-  const auto one = [](std::string commands, std::string lines = "A = 1") {
+  const auto one = [](const std::string& commands, const std::string& lines = "A = 1") {
     return ScriptWith(OnDisks(1, commands), Global(lines));
   };
   const std::pair<std::string, std::string> cases[] = {

@@ -11,7 +11,6 @@ namespace {
 using namespace std::chrono_literals;
 using reader::ReaderState;
 using reader::ReaderStatus;
-using reader::StatusFlag;
 using records::SystemType;
 using test::Lines;
 using test::ReaderBench;
@@ -143,7 +142,7 @@ TEST(SimulatedReader, StopsAndCancelsInMidRun) {
 }
 
 TEST(SimulatedReader, DosesTheDiskUnderTheSourceForAsLongAsItIsOpen) {
-  const struct {
+  const struct {  // NOLINT(clang-analyzer-optin.performance.Padding): in the order that a case reads.
     SystemType type;
     std::string_view commands;
     int disk;

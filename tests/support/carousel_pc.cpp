@@ -9,7 +9,7 @@ namespace {
 
 constexpr std::string_view kParameterEditor = "PARAMETER";
 
-CarouselPc::Change PlainReader(records::SystemType type, CarouselPc::Change change) {
+CarouselPc::Change PlainReader(records::SystemType type, const CarouselPc::Change& change) {
   return [=](records::SystemParameters& parameters) {
     parameters.system_type = type;
     parameters.cool_temperature = 40;

@@ -30,7 +30,8 @@
 #include "support/key_script.h"
 #include "support/lab_pc.h"
 
-// Given by the sanitizers when they are linked in.
+// Given by the sanitizers when they are linked in, under a name of theirs.
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
 extern "C" void __sanitizer_set_death_callback(void (*callback)()) __attribute__((weak));
 
 namespace ostrabel::test {

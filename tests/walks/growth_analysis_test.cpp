@@ -194,7 +194,7 @@ TEST_F(GrowthAnalysis, AsksWhichRadiationWhenThereAreTwoSeries) {
 TEST_F(GrowthAnalysis, SolvesShinesChannelByChannel) {
   std::vector<CurveRun> runs;
   for (int i = 0; i < 48; ++i) {
-    const double dose = i / 2;
+    const int dose = i / 2;
     const double signal = 100 * (dose + 8) + (i % 2 == 0 ? 5 : -5);
     runs.push_back(Shine(i, {0, 0, 40, 0}).Natural().Beta(10 * dose).Subtracted({1}, [signal](int channel) {
       return signal / channel;

@@ -46,7 +46,7 @@ class QX40Pc : public LabPc {
   void Leave() { Answer(kMenu, "E").Answer("Exit with EOF?", "Y").Await(kMainMenu); }
 
   /// Each ramp's counts are level + slope x point.
-  void Glows(std::vector<std::pair<int, int>> ramps) {
+  void Glows(const std::vector<std::pair<int, int>>& ramps) {
     reader().script().counts = [ramps](const CurvePoint& at, int) -> std::optional<int> {
       if (at.reading != simulator::Reading::kGlow) return std::nullopt;
       return ramps.at(at.curve).first + ramps.at(at.curve).second * at.point;

@@ -108,7 +108,7 @@ class HostSerialPort : public SerialPort, private WaitSource {
 
   void Close() {
     if (!device_) return;
-    ioctl(descriptor(), TIOCNXCL);
+    ioctl(device_.number(), TIOCNXCL);
     device_ = Descriptor();
   }
 

@@ -50,9 +50,9 @@ TEST(NetCurve, ATestDoseGlowIsLevelledByItsFirstElevenPoints) {
   const NetCurve net = LevelledGlowCurve(signal, parameters);
   EXPECT_EQ(std::pair(net.points[32], net.points[33]), std::pair(27.0, 0.0));
 
-  EXPECT_EQ(TestDosePeakRegion(parameters), records::Roi(14, 30));
+  EXPECT_EQ(TestDosePeakRegion(parameters), (records::Roi{14, 30}));
   parameters.osl_block.tl_roi_table = {{{50, 61}, {10, 25}, {18, 27}}};
-  EXPECT_EQ(TestDosePeakRegion(parameters), records::Roi(18, 27));
+  EXPECT_EQ(TestDosePeakRegion(parameters), (records::Roi{18, 27}));
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <fmt/core.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/screen/text_pixels.h"
 
 namespace ostrabel::platform {
@@ -12,10 +14,11 @@ const Mouse kNoMouse(false);
 
 /// The column and row at which the text starts.
 std::optional<PixelPoint> Find(const TerminalPicture& picture, std::string_view text) {
-  const auto found = std::ranges::search(picture.cells, text, {}, &TerminalCell::character,
-                                         [](char c) { return static_cast<char32_t>(c); });
-  if (found.empty()) return std::nullopt;
-  const int index = static_cast<int>(found.begin() - picture.cells.begin());
+  const auto found = std::search(
+      picture.cells.begin(), picture.cells.end(), text.begin(), text.end(),
+      [](const TerminalCell& cell, char c) { return cell.character == static_cast<char32_t>(c); });
+  if (text.empty() || found == picture.cells.end()) return std::nullopt;
+  const int index = static_cast<int>(found - picture.cells.begin());
   return PixelPoint{index % picture.columns, index / picture.columns};
 }
 

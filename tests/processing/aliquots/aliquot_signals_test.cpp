@@ -77,7 +77,7 @@ TEST_F(SarDisk, SignalsAreNetCountsScaledToTheFirstTestDose) {
   EXPECT_DOUBLE_EQ(std::ranges::max(osl.points, {}, &fitting::GrowthPoint::signal).signal, 1000);
   EXPECT_EQ(osl.points[1].dose, 10);
   EXPECT_DOUBLE_EQ(osl.points[1].signal, 300);
-  EXPECT_DOUBLE_EQ(osl.points[1].error, 0.5 * std::sqrt(622 / 2 + 1.5 * 1.5 * 422 / 2));
+  EXPECT_DOUBLE_EQ(osl.points[1].error, 0.5 * std::sqrt(622.0 / 2 + 1.5 * 1.5 * 422 / 2));
   EXPECT_DOUBLE_EQ(Normalized(true).points[1].signal, 1200);
 }
 

@@ -93,6 +93,7 @@ TEST_F(Look, AShiftThatCannotBeStoredEndsTheViewerWithAMessage) {
 
 TEST_F(Look, ALongLegendHasTwoPagesWithTheBrightestFirstAndIsPrintedAtTheTypedScale) {
   std::vector<CurveRun> runs;
+  runs.reserve(50);
   for (int run = 0; run < 50; ++run) runs.push_back(PeakedGlow(run, 100 + run).Beta(run));
   Open(runs);
   test::TestPc& pc = Start().Press("S").Type("R0\r49\rC").Await("O(ther Page");

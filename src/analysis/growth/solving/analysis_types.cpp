@@ -46,15 +46,15 @@ AnalysisRow UnbleachedIf(bool possible) { return {.slots = {}, .unbleached = pos
 
 constexpr AnalysisType kTypes[] = {
     {.key = '1',
+     .method = FitMethod::kAdditive,
      .menu_text = "    1) UNBLEACHED GROWTH CURVE      ",
      .title = "UNBLEACHED",
-     .method = FitMethod::kAdditive,
      .row = [](Possible, Series series) { return UnbleachedIf(series.unbleached); },
      .sets = [](const Treatment& t) { return GroupSets{Additive(t)}; }},
     {.key = '2',
+     .method = FitMethod::kRegenerative,
      .menu_text = "    2) REGENERATION METHOD          ",
      .title = "REGENERATION",
-     .method = FitMethod::kRegenerative,
      .row = [](Possible, Series series) { return series.regeneration; },
      .sets =
          [](const Treatment& t) {
@@ -64,22 +64,22 @@ constexpr AnalysisType kTypes[] = {
      .chi_square = Side::kSecond,
      .marker = Marker::kRegenerated},
     {.key = '3',
+     .method = FitMethod::kPartialBleach,
      .menu_text = "    3) R-DOSE                       ",
      .title = "R-DOSE",
-     .method = FitMethod::kPartialBleach,
      .row = [](Possible, Series series) { return series.r_dose; },
      .sets =
          [](const Treatment& t) {
            return GroupSets{Additive(t), Dosed(t) + Bleach(t) + kBleachedAfter};
          },
-     .check_set2 = true,
      .curves = Side::kBoth,
      .chi_square = Side::kNeither,
-     .marker = Marker::kIntersection},
+     .marker = Marker::kIntersection,
+     .check_set2 = true},
     {.key = '4',
+     .method = FitMethod::kTotalBleach,
      .menu_text = "    4) RESIDUAL                     ",
      .title = "RESIDUAL",
-     .method = FitMethod::kTotalBleach,
      .row = [](Possible, Series series) { return series.residual; },
      .sets =
          [](const Treatment& t) {
@@ -87,35 +87,35 @@ constexpr AnalysisType kTypes[] = {
          },
      .marker = Marker::kResidual},
     {.key = '5',
+     .method = FitMethod::kAdditive,
      .menu_text = "    5) SECONDGLOWS                  ",
      .title = "SECOND GLOWS",
-     .method = FitMethod::kAdditive,
      .row = [](Possible, Series series) { return series.second_glows; },
      .sets = [](const Treatment& t) { return GroupSets{SecondGlows(t)}; },
      .negated = true},
     {.key = '6',
+     .method = FitMethod::kAlphaEfficiency,
      .menu_text = "    6) ALPHA EFFICIENCY             ",
      .title = "ALPHA EFFICIENCY",
-     .method = FitMethod::kAlphaEfficiency,
      .row = [](Possible, Series series) { return series.alpha_efficiency; },
      .sets =
          [](const Treatment& t) {
            return GroupSets{Regenerated(t), kAlphaDosed + BleachBeforeDose(t)};
          },
-     .check_set2 = true,
      .curves = Side::kBoth,
-     .marker = Marker::kNone},
+     .marker = Marker::kNone,
+     .check_set2 = true},
     {.key = '7',
+     .method = FitMethod::kAdditive,
      .menu_text = "    7) ALPHA GROWTH CURVE           ",
      .title = "ALPHA GROWTH CURVE",
-     .method = FitMethod::kAdditive,
      .row = [](Possible possible, Series) { return possible.alpha_growth; },
      .sets = [](const Treatment& t) { return GroupSets{kAlphaDosed + Bleach(t)}; },
      .alpha_doses = true},
     {.key = '8',
+     .method = FitMethod::kSlide,
      .menu_text = "    8) ADDITIVE/REGENERATION - SLIDE",
      .title = "ADD/REGEN SLIDE",
-     .method = FitMethod::kSlide,
      .row = [](Possible, Series series) { return series.slide() ? series.regeneration : AnalysisRow{}; },
      .sets =
          [](const Treatment& t) {
@@ -123,9 +123,9 @@ constexpr AnalysisType kTypes[] = {
          },
      .marker = Marker::kSlide},
     {.key = '9',
+     .method = FitMethod::kCeramic,
      .menu_text = "    9) FIRST/SECONDGLOWS - CERAMIC  ",
      .title = "FST/SNDGLOWS - CERAMIC",
-     .method = FitMethod::kCeramic,
      .row = [](Possible, Series series) { return UnbleachedIf(series.ceramic()); },
      .sets =
          [](const Treatment& t) {
@@ -133,16 +133,16 @@ constexpr AnalysisType kTypes[] = {
          },
      .marker = Marker::kNone},
     {.key = 'A',
+     .method = FitMethod::kSingleAliquot,
      .menu_text = "    A) SINGLE ALIQUOT ",
      .title = "SINGLE ALIQUOT",
-     .method = FitMethod::kSingleAliquot,
      .row = [](Possible possible, Series) { return UnbleachedIf(possible.single_aliquot); },
      .sets =
          [](const Treatment&) {
            return GroupSets{processing::kZeroDoseDisks, processing::kDosedDisks};
          },
-     .check_set2 = true,
-     .chi_square = Side::kNeither},
+     .chi_square = Side::kNeither,
+     .check_set2 = true},
 };
 
 }  // namespace

@@ -38,17 +38,17 @@ enum class Side { kNeither, kFirst, kSecond, kBoth };
 
 struct AnalysisType {
   char key;
+  fitting::FitMethod method;
   std::string_view menu_text;
   std::string_view title;
-  fitting::FitMethod method;
   /// The bleach treatments for which the runs of one radiation allow the analysis.
   processing::AnalysisRow (*row)(const processing::PossibleAnalyses&, const processing::DoseSeriesAnalyses&);
   GroupSets (*sets)(const Treatment&);
-  bool check_set2 = false;  ///< The second set is a growth curve too, and needs as many doses.
   Side curves = Side::kFirst;
   Side chi_square = Side::kFirst;
   Marker marker = Marker::kIntercept;
-  bool negated = false;  ///< The solution is stored as the intercept, not as a dose.
+  bool check_set2 = false;  ///< The second set is a growth curve too, and needs as many doses.
+  bool negated = false;     ///< The solution is stored as the intercept, not as a dose.
   bool alpha_doses = false;
 };
 
