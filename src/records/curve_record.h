@@ -75,6 +75,13 @@ struct CurveRecord {
 [[nodiscard]] std::array<std::uint8_t, CurveRecord::kSize> EncodeCurveRecord(const CurveRecord& record);
 
 /// True for the run kinds 20 to 29. The long OSL kinds, from 40 up, do not count here.
+/// A grain's disk number carries the grain in its high byte, counted down from 255, so that a whole disk's
+/// high byte is 0.
+[[nodiscard]] constexpr int GrainDiskNumber(int disk, int grain) {
+  return static_cast<std::int16_t>((0xFF - grain) << 8 | (disk & 0xFF));
+}
+[[nodiscard]] constexpr bool IsGrainDiskNumber(int disk) { return (disk >> 8 & 0xFF) != 0; }
+
 [[nodiscard]] constexpr bool IsOslCode(int run_kind_code) { return run_kind_code / 1000 == 2; }
 [[nodiscard]] inline bool IsOslRecord(const CurveRecord& record) { return IsOslCode(record.run_kind_code); }
 

@@ -50,7 +50,7 @@ void HeadPlot(Station& station, const BatchRecord& step, std::optional<int> grai
   // A run without a dose may have no date, but the next program is dated from this record.
   if (record.irradiation_date.is_none()) record.irradiation_date = date;
   const int disk = DiskNumberOf(station, step);
-  record.disk = grain ? GrainDiskNumber(disk, *grain) : disk;
+  record.disk = grain ? records::GrainDiskNumber(disk, *grain) : disk;
   station.run_description = DescribeTreatment(record, step.irradiation_type);
   DrawTakeDataFrame(station, record.run_number, grain);
 }

@@ -67,8 +67,4 @@ std::optional<int> RawPerPoint(const records::PowerRamp& ramp) {
   return ramp.raw_points / ramp.curve_points;
 }
 
-int GrainDiskNumber(int disk, int grain) {
-  return static_cast<std::int16_t>((kFullByte - grain) << 8 | (disk & kFullByte));
-}
-
 }  // namespace ostrabel::acquisition

@@ -15,7 +15,4 @@ void FillCurveHeader(records::CurveRecord& record, const records::BatchRecord& s
 /// The raw points that make up one point of a ramped shine's curve. Nothing when its plan cannot be run.
 [[nodiscard]] std::optional<int> RawPerPoint(const records::PowerRamp& ramp);
 
-/// A grain's disk number carries the grain in its high byte, counted down from 255.
-[[nodiscard]] int GrainDiskNumber(int disk, int grain);
-
 }  // namespace ostrabel::acquisition

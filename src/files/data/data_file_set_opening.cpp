@@ -1,6 +1,5 @@
 // How a DataFileSet is opened, made, given room, and closed again.
 #include <algorithm>
-#include <type_traits>
 #include <utility>
 
 #include "files/data/data_file_set.h"
@@ -25,14 +24,9 @@ std::vector<std::uint8_t> EncodePlaceHolder(auto record) {
   return {bytes.begin(), bytes.end()};
 }
 
-/// A record of one grain of a disk, which holds the grain in the high byte of the disk number.
-bool IsGrain(const auto& record) {
-  if constexpr (std::is_same_v<decltype(record), const records::CurveRecord&>) {
-    return (record.disk >> 8 & 0xFF) != 0;
-  } else {
-    return false;
-  }
-}
+/// A record of one grain of a disk. Single-aliquot files hold no grains.
+bool IsGrain(const records::CurveRecord& record) { return records::IsGrainDiskNumber(record.disk); }
+bool IsGrain(const records::AliquotRecord&) { return false; }
 
 std::string GrainFileName(const std::string& path, int counter) {
   return records::WithExtension(path, counter == 0 ? ".das" : ".ds" + std::to_string(counter));
