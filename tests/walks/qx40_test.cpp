@@ -83,7 +83,14 @@ TEST(QX40, EachBackgroundIsTakenFromTheRawSignalAndItsDosesArePrinted) {
 TEST(QX40, RepeatModeAddsTheBackgroundAndLostPointsAreAskedForAgain) {
   QX40Pc pc(RampMode::kRepeat);
   pc.Glows({{1000, 10}, {100, 1}});
-  pc.reader().script().fault = [](const CurvePoint& at, bool asked_again) {
+  // What was printed and shown when the reader was asked for the first lost point.
+  std::string printed_before_reply;
+  bool reading_shown = false;
+  pc.reader().script().fault = [&](const CurvePoint& at, bool asked_again) {
+    if (asked_again && at.point == 40) {
+      printed_before_reply = pc.ReadText("PRINTER.TXT");
+      reading_shown = pc.Shows("Reading curve");
+    }
     const bool lost = at.curve == 0 && (at.point == 40 || at.point == 99);
     return lost && !asked_again ? LineFault::kOmit : LineFault::kNone;
   };
@@ -91,6 +98,9 @@ TEST(QX40, RepeatModeAddsTheBackgroundAndLostPointsAreAskedForAgain) {
   pc.NewFile("R").Press("C R").Type("8\r").Press("E").Await("Ramp rate  8C/sec");
   pc.StartRamp("A", "G").Await("Auto BG >>>").Answer("RUN DONE", "G B N");
   pc.Leave();
+  EXPECT_TRUE(reading_shown);
+  EXPECT_TRUE(printed_before_reply.ends_with("Missing pts: npt, read in, interpolation"));
+  EXPECT_THAT(pc.ReadText("PRINTER.TXT"), HasSubstr("interpolation\r\n  40:    1400(    1400)\r\n  99:"));
 
   EXPECT_THAT(pc.Sent(), ElementsAre("D5 R8 E500 0 ", "L60 G1 ", "Q40 ", "Q99 ", "D5 R8 E500 0 ", "L60 G1 "));
   const auto curves = StoredCurves(pc, "DATA\\R.DAT");

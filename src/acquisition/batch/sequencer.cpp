@@ -183,7 +183,7 @@ class Step {
         IsRampedOslRun(step_)
             ? RereadRules{.attempts = std::nullopt}
             : RereadRules{.lowest_request = 2, .position = step_.position, .zero_when_unanswered = true};
-    PrintRereadPoints(station_, collector.form(), ReadMissingPoints(station_, collector, rules));
+    ReadAndPrintMissingPoints(station_, collector, rules);
   }
 
   Curves RecordsOf(const PointCollector& collector) {

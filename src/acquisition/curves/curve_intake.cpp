@@ -132,30 +132,29 @@ void StopMeasurement(Station& station, bool osl) {
   if (link.format().short_data_mode) link.SwitchShortData(false);
 }
 
-std::vector<RereadPoint> ReadMissingPoints(Station& station, PointCollector& collector,
-                                           const RereadRules& rules) {
-  std::vector<RereadPoint> points;
+void ReadMissingPoints(Station& station, PointCollector& collector, const RereadRules& rules,
+                       const std::function<void(const RereadPoint&)>& on_read) {
   for (const int point : collector.MissingPoints()) {
     const Reply reply = AskForPoint(station, std::max(point, rules.lowest_request), rules);
     if (reply == Reply::kInterrupted) break;
     const Counts interpolated = collector.raw_point(point);
     const Counts unanswered = rules.zero_when_unanswered ? Counts{} : interpolated;
     collector.Replace(point, reply == Reply::kGood ? station.status().counts : unanswered);
-    points.push_back({point, collector.raw_point(point), interpolated});
+    if (on_read) on_read({point, collector.raw_point(point), interpolated});
   }
-  return points;
 }
 
-void PrintRereadPoints(Station& station, const CurveForm& form, const std::vector<RereadPoint>& points) {
-  if (points.empty()) return;
+void ReadAndPrintMissingPoints(Station& station, PointCollector& collector, const RereadRules& rules) {
+  const CurveForm& form = collector.form();
   BeginCondensedLine(
       station, fmt::format("Missing {}pts: npt, read in, interpolation", form.raw_per_point ? "MOSL " : ""));
-  for (const auto& [point, stored, interpolated] : points) {
+  ReadMissingPoints(station, collector, rules, [&](const RereadPoint& read) {
     PrintLine(station);
-    if (!station.printing()) continue;
-    station.console.printer().Print(fmt::format("{:4}:{}({})", point, CountsText(stored, form.counters),
-                                                CountsText(interpolated, form.counters)));
-  }
+    if (!station.printing()) return;
+    station.console.printer().Print(fmt::format("{:4}:{}({})", read.point,
+                                                CountsText(read.stored, form.counters),
+                                                CountsText(read.interpolated, form.counters)));
+  });
   EndCondensedLine(station);
 }
 

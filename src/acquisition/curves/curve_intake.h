@@ -3,7 +3,6 @@
 
 #include <functional>
 #include <optional>
-#include <vector>
 
 #include "acquisition/curves/point_collector.h"
 #include "acquisition/station.h"
@@ -48,12 +47,13 @@ struct RereadPoint {
   Counts interpolated{};
 };
 
-/// Asks for the collector's missing points, and returns those that it got through. A or Escape leaves the
-/// rest as they were bridged; A also sets abort_run, but the curve is good to be stored.
-std::vector<RereadPoint> ReadMissingPoints(Station& station, PointCollector& collector,
-                                           const RereadRules& rules);
+/// Asks for the collector's missing points, and tells `on_read` of each that it gets through, as it comes. A
+/// or Escape leaves the rest as they were bridged; A also sets abort_run, but the curve is good to be stored.
+void ReadMissingPoints(Station& station, PointCollector& collector, const RereadRules& rules,
+                       const std::function<void(const RereadPoint&)>& on_read = {});
 
-/// "Missing pts: npt, read in, interpolation" and a line for each, when the station is printing.
-void PrintRereadPoints(Station& station, const CurveForm& form, const std::vector<RereadPoint>& points);
+/// ReadMissingPoints, printed as it goes when the station is printing: "Missing pts: npt, read in,
+/// interpolation" before the first question, and then a line for each point read.
+void ReadAndPrintMissingPoints(Station& station, PointCollector& collector, const RereadRules& rules);
 
 }  // namespace ostrabel::acquisition

@@ -31,7 +31,10 @@ bool MeasureGlow(Station& station) {
     StopMeasurement(station, false);
     return false;
   }
-  PrintRereadPoints(station, collector.form(), ReadMissingPoints(station, collector, {}));
+  if (!collector.MissingPoints().empty()) {
+    ShowStatusText(station, "Reading curve");
+    ReadAndPrintMissingPoints(station, collector, {});
+  }
   records::CurveRecord& record = station.data.current_curve();
   record.last_point = collector.last_point();
   record.points = collector.curve(0);
