@@ -142,7 +142,7 @@ TEST(CycleEngine, FourDetectorsKeepTheirOwnSignalsAndBackgroundsAndLostPointsAre
   // The background count put the only disk back on the platter, where the light does not reach it.
   EXPECT_THAT(pc.Sent(), Contains("A3 ").Times(2));
   for (const char* text :
-       {"Preheating Pos 3 2sec at temp 100", "Output power: 10.2%max at  50C", " 1sec: channels  3",
+       {"Preheating Pos 3 2sec at temp 100", "Output power: 10.0%max at  50C", " 1sec: channels  3",
         "Missing pts", " Curve no.  0 SUBTRACTED   0 points", "      2970"}) {
     EXPECT_THAT(pc.printed_text(), testing::HasSubstr(text));
   }

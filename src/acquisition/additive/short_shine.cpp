@@ -118,7 +118,8 @@ void PrintOslRunSettings(Station& station, const BatchRecord& run) {
   const AliquotRecord record = PrepareSaaRecord(station, run);
   programs::PrintRunLine(station.console, station.default_printer(),
                          programs::RunLine(record, run.position, programs::RunLetterOf(run)));
-  PrintLine(station, fmt::format("Output power:{:5.1f}%max at{:4}C", record.power * 100.0 / 255,
+  const std::string power = PowerText(station.osl_block());
+  PrintLine(station, fmt::format("Output power:{}%max at{:4}C", power.empty() ? "0" : power,
                                  record.time_bases.sample_temperature));
   std::string channels = "Channels  ";
   for (int base = 0; base < records::kTimeBaseCount; ++base) {

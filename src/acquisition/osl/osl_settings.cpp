@@ -1,17 +1,16 @@
 #include "acquisition/osl/osl_settings.h"
 
+#include <fmt/core.h>
+
 #include <algorithm>
 
 #include "records/numbers.h"
 
 namespace ostrabel::acquisition {
-namespace {
 
 bool HasLightSource(const records::OslParameterBlock& block) {
   return block.light_source >= 0 && block.light_source < records::kLightSourceCount;
 }
-
-}  // namespace
 
 double LimitBackgroundRate(double rate) { return std::clamp(rate, 0.0, records::kMaxInt16 / 10.0); }
 
@@ -23,6 +22,10 @@ void SetBackgroundRate(records::OslParameterBlock& block, double rate) {
 
 void SetPower(records::OslParameterBlock& block, double percent) {
   if (HasLightSource(block)) block.power = records::Round(10 * std::clamp(percent, 0.0, 100.0));
+}
+
+std::string PowerText(const records::OslParameterBlock& block) {
+  return HasLightSource(block) ? fmt::format("{:5.1f}", block.power / 10.0) : "";
 }
 
 void ChooseLightSource(records::OslParameterBlock& block, double number) {

@@ -1,6 +1,8 @@
 // The limits within which a typed or measured value enters an OSL parameter block.
 #pragma once
 
+#include <string>
+
 #include "records/osl_parameter_block.h"
 
 namespace ostrabel::acquisition {
@@ -12,9 +14,14 @@ inline constexpr int kHottestSample = 255;
 [[nodiscard]] double LimitBackgroundRate(double rate);
 [[nodiscard]] int BackgroundTenths(double rate);
 
+/// The block names one of the light sources 0 to 8.
+[[nodiscard]] bool HasLightSource(const records::OslParameterBlock& block);
+
 /// That of the block's light source. A block without one keeps nothing.
 void SetBackgroundRate(records::OslParameterBlock& block, double rate);
 void SetPower(records::OslParameterBlock& block, double percent);
+/// The power in per cent of the maximum, as "  10.0"; empty for a block without a light source.
+[[nodiscard]] std::string PowerText(const records::OslParameterBlock& block);
 
 /// A light source that the reader does not have is refused.
 void ChooseLightSource(records::OslParameterBlock& block, double number);

@@ -25,12 +25,6 @@ void ShowLine(Station& station, int row, std::string_view text) {
   station.console.WriteAt(records::FitText(text, kTextWidth), row, kTextCol);
 }
 
-/// Empty for a block without a light source.
-std::string PowerText(const records::OslParameterBlock& block) {
-  const bool has_source = block.light_source >= 0 && block.light_source < records::kLightSourceCount;
-  return has_source ? fmt::format("{:5.1f}", block.power / 10.0) : "";
-}
-
 void ShowSarValues(Station& station) {
   const records::OslParameterBlock& block = station.osl_block();
   const std::string power = PowerText(block);
