@@ -78,6 +78,29 @@ TEST(CyclePlan, ASectionLiesBetweenControlRecordsAndMustBeRunnable) {
   }
 }
 
+TEST(AliquotRun, KeepsTheSignsOfItsTreatmentAndTheKindOfTheMethodsLight) {
+  const records::AliquotRecord previous{.run_kind_code = 2017};
+  const struct {
+    int irradiation_time, preheat_temperature, preheat_time, block_light, kind_code;
+  } cases[] = {
+      {40, 220, 10, 3, 2317},
+      {-40, -220, -10, records::kInfraredSource, 2817},
+      {0, 0, 0, 12, 2817},  // a block without a light keeps the program's
+  };
+  for (const auto& [time, temperature, hold, light, code] : cases) {
+    BatchRecord run = Shine(4, time);
+    run.preheat_temperature = temperature;
+    run.preheat_time = hold;
+    const auto stored = records::DecodeAliquotRecord(
+        EncodeAliquotRecord(BuildAliquotRecord(previous, run, 4, {.light_source = light})));
+    EXPECT_EQ(stored.irradiation.time, time);
+    EXPECT_EQ(stored.preheat_temperature, temperature);
+    EXPECT_EQ(stored.preheat_time, hold);
+    EXPECT_EQ(stored.run_kind_code, code);
+    EXPECT_EQ(stored.light_source, records::kInfraredSource) << "the shine is the program's";
+  }
+}
+
 TEST(AliquotRun, PartOfAnExposureInMinutesSurvivesTheFile) {
   BatchRecord run = Shine(4, 32000);
   run.irradiation_unit = "Gy/min ";

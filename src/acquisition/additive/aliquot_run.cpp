@@ -2,8 +2,7 @@
 
 #include <fmt/core.h>
 
-#include <cstdlib>
-
+#include "acquisition/osl/osl_settings.h"
 #include "records/numbers.h"
 #include "records/text.h"
 
@@ -37,14 +36,16 @@ AliquotRecord BuildAliquotRecord(AliquotRecord record, const records::BatchRecor
 
   const char type = run.irradiation_type;
   if (records::Contains("ABGHLX", type)) record.dose_kind = type == 'A' || type == 'G' ? type : 'B';
-  // A negative figure stands for a treatment that the aliquot has had already.
-  record.irradiation = {run.dose_rate, static_cast<double>(std::abs(run.irradiation_time)),
-                        run.irradiation_unit};
+  // A negative figure records a treatment that an earlier run of the aliquot gave. It is stored as it
+  // stands, so that the file tells it from one given before this shine.
+  record.irradiation = {run.dose_rate, static_cast<double>(run.irradiation_time), run.irradiation_unit};
   record.irradiation_date = run.irradiation_date;
-  record.preheat_temperature = std::abs(run.preheat_temperature);
-  record.preheat_time = std::abs(run.preheat_time);
+  record.preheat_temperature = run.preheat_temperature;
+  record.preheat_time = run.preheat_time;
 
-  record.set_run_kind(run.run_kind);
+  // The record's kind names the light of the method's settings, and the shine uses the program's; a block
+  // without a light keeps the program's kind.
+  record.set_run_kind(HasLightSource(block) ? records::kFirstOslRunKind + block.light_source : run.run_kind);
   record.light_source = run.run_kind - records::kFirstOslRunKind;
   record.light_source_text = LightSourceText(block, record.light_source);
   record.power = run.power;
