@@ -146,6 +146,7 @@ TEST(CycleEngine, FourDetectorsKeepTheirOwnSignalsAndBackgroundsAndLostPointsAre
         "Missing pts", " Curve no.  0 SUBTRACTED   0 points", "      2970"}) {
     EXPECT_THAT(pc.printed_text(), testing::HasSubstr(text));
   }
+  EXPECT_EQ(pc.station.run_description, "depletion            subtracted");
 }
 
 TEST(CycleEngine, ResumesAfterAnExternalDoseWhateverTheDiskNumbersAndStopsAtTheNextFile) {

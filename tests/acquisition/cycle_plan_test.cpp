@@ -101,6 +101,19 @@ TEST(AliquotRun, KeepsTheSignsOfItsTreatmentAndTheKindOfTheMethodsLight) {
   }
 }
 
+TEST(AliquotRun, IsDescribedByItsDoseAndWhereTheBetaSourceStood) {
+  const std::pair<BatchRecord, std::string> cases[] = {
+      {Shine(1, 40, 'B'), "OSL growth 4.00E0 BX"},  {Shine(1, 40, 'X'), "OSL growth 4.00E0 BT"},
+      {Shine(1, 40, 'L'), "OSL growth 4.00E0 BL"},  {Shine(1, 40, 'H'), "OSL growth 4.00E0 BH"},
+      {Shine(1, 40, 'A'), "OSL growth 4.00E0   "},  {Shine(1, 0, 'X'), "depletion           "},
+      {Shine(1, -40, 'X'), "depletion           "},
+  };
+  for (auto [run, description] : cases) {
+    run.dose_rate = 0.1;
+    EXPECT_EQ(DescribeAliquotRun(BuildAliquotRecord({}, run, 1, {}), run.irradiation_type), description);
+  }
+}
+
 TEST(AliquotRun, PartOfAnExposureInMinutesSurvivesTheFile) {
   BatchRecord run = Shine(4, 32000);
   run.irradiation_unit = "Gy/min ";

@@ -54,6 +54,17 @@ AliquotRecord BuildAliquotRecord(AliquotRecord record, const records::BatchRecor
   return record;
 }
 
+std::string DescribeAliquotRun(const AliquotRecord& record, char irradiation_type) {
+  if (record.irradiation.time <= 0) return fmt::format("{:20}", "depletion");
+  const std::string_view source = irradiation_type == 'B'   ? " BX"
+                                  : irradiation_type == 'X' ? " BT"
+                                  : irradiation_type == 'L' ? " BL"
+                                  : irradiation_type == 'H' ? " BH"
+                                                            : "   ";
+  return "OSL growth " + records::FormatReal(record.irradiation.dose(), records::RealFormat::kWidth6) +
+         std::string(source);
+}
+
 AliquotRecord ProvisionalRecord(AliquotRecord record, const Treatment& given) {
   if (given.preheated) return record;
   record.irradiation.time = static_cast<double>(given.seconds_irradiated) / SecondsPerTimeUnit(record);

@@ -1,6 +1,8 @@
 // The records that a run of the additive method leaves in the data file.
 #pragma once
 
+#include <string>
+
 #include "acquisition/additive/cycle_plan.h"
 #include "records/aliquot_record.h"
 #include "records/batch_record.h"
@@ -13,6 +15,10 @@ namespace ostrabel::acquisition {
 [[nodiscard]] records::AliquotRecord BuildAliquotRecord(records::AliquotRecord previous,
                                                         const records::BatchRecord& run, int disk,
                                                         const records::OslParameterBlock& block);
+
+/// The run as the operator reads it: "OSL growth " with the dose and where the beta source stood, or
+/// "depletion" for a run that adds no dose.
+[[nodiscard]] std::string DescribeAliquotRun(const records::AliquotRecord& record, char irradiation_type);
 
 /// The run's record with only as much of its treatment as has been given, and the reverse.
 [[nodiscard]] records::AliquotRecord ProvisionalRecord(records::AliquotRecord record, const Treatment& given);

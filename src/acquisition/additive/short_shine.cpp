@@ -93,6 +93,7 @@ std::optional<Counts> Shine(Station& station, const AliquotRecord& record,
 double SubtractSaaSignal(Station& station, const std::vector<AliquotRecord>& by_counter) {
   files::DataFileSet& data = station.data;
   const int run = data.runs().last_run_index();
+  station.run_description += " subtracted";
   std::vector<records::AliquotSubRecord> net(by_counter.size());
   platform::IoCode status = platform::IoCode::kOk;
   for (int counter = 0; counter < std::ssize(by_counter); ++counter) {
@@ -132,6 +133,7 @@ void PrintOslRunSettings(Station& station, const BatchRecord& run) {
 bool MeasureShortShine(Station& station, const BatchRecord& run, int cycle, const ReadingObserver& observer) {
   files::DataFileSet& data = station.data;
   const AliquotRecord record = PrepareSaaRecord(station, run);
+  station.run_description = DescribeAliquotRun(record, run.irradiation_type);
   const auto show = [&](double signal) {
     observer({cycle, run.position, record.irradiation.dose(), signal});
   };
