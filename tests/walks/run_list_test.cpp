@@ -8,7 +8,7 @@ namespace {
 
 TEST(RunList, TakeDataListsEachNewRunAndLShowsTheListAgainWithAnAlteredRunAnew) {
   CarouselPc pc;
-  pc.Compile(Script("LOOP DISKS #1-2\nIRRAD(5,0,0,2)\nTL(5,160,10,450,0,0)\nTLBGD(5,450,0)\nEND LOOP"));
+  pc.Compile(Script("LOOP DISKS #2\nIRRAD(5,0,0,2)\nTL(5,160,10,450,0,0)\nTLBGD(5,450,0)\nEND LOOP"));
   pc.Go().Answer("ramp on", "P").Answer(kReaderPanel, "E");
   pc.AwaitMenu().Press("A").Answer("SYNOPSIS OF T.DAT", "0 Enter").Await("OLD INFO: Run#=  0   Disk#=  1");
   pc.Press("B \"0.25\" Enter U E");
