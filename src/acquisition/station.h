@@ -10,6 +10,7 @@
 #include "acquisition/curves/curve_memory.h"
 #include "acquisition/display/panel_model.h"
 #include "acquisition/display/plot_state.h"
+#include "acquisition/display/run_list.h"
 #include "files/workspace.h"
 #include "graphics/graphics.h"
 #include "programs/automatic/auto_program.h"
@@ -109,6 +110,8 @@ struct Station : TakeDataContext {
   PanelModel panel;
   PlotState plot;
   CurveMemory curves;
+  /// The runs of the file, as "List file contents" shows them again.
+  RunList run_list;
   OslBackground osl_background;
   GrainMaps grains;
 };

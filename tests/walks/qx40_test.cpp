@@ -127,6 +127,26 @@ TEST(QX40, AnAbortedRampIsNotStoredAndTheNextGoGetsItsOwnCurve) {
   EXPECT_EQ(curves[0].points[20], 1200);
 }
 
+TEST(QX40, TheRunListShowsEachCurveAndARemovedCurveMakesWayForTheNext) {
+  QX40Pc pc(RampMode::kSingle);
+  pc.Glows({{1000, 10}, {100, 0}, {100, 0}});
+  pc.Enter();
+  pc.NewFile("L");
+  pc.Signal();
+  pc.Background();
+  const auto list_shows = [&pc](std::string_view second_line) {
+    pc.Answer(kMenu, "L").Await("SYNOPSIS OF L.DAT");
+    EXPECT_TRUE(pc.ShowsAt(3, 2, " 0 N ") && pc.ShowsAt(4, 2, second_line)) << pc.Picture();
+    pc.Press("Space");
+  };
+  list_shows(" 1 BG");
+  pc.Answer(kMenu, "R").Answer("REMOVE LAST CURVE?", "Y");
+  list_shows("     ");
+  pc.Background();
+  list_shows(" 1 BG");
+  pc.Leave();
+}
+
 TEST(QX40, TheFourDetectorOptionOfAnotherReaderLosesNoCurve) {
   QX40Pc pc(RampMode::kRepeat, [](auto& parameters) { parameters.quadruple_detector_option = true; });
   pc.Glows({{1000, 0}, {100, 0}});

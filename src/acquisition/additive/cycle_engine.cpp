@@ -144,7 +144,9 @@ class CycleRunner {
     }
     ShowBottomMessage(station_, "Sample OK...");
     holding_temperature_ = true;
+    station_.run_list.set_last_listed_run(station_.data.runs().last_run_index());
     if (!MeasureShortShine(station_, run, cycle, observer_)) return false;
+    station_.run_list.ListNewRuns(station_.data.runs());
     ++station_.table.program_run_index;
     // An abort from here on is left to the next step, since this one is done.
     const auto idle = [this] { return station_.status().state == reader::ReaderState::kIdle; };

@@ -120,8 +120,9 @@ bool Act(Station& station, const ModeScreen& screen, char key) {
       station.instruments.reader_console.RunReaderConsole();
       break;
     default:
-      key == 'A' && station.data.is_open() ? AlterRecord(station.workspace(), station.setup.store)
-                                           : screen.act(key);
+      key == 'A' && station.data.is_open()
+          ? AlterRecord(station.workspace(), station.setup.store, &station.run_list)
+          : screen.act(key);
   }
   return false;
 }

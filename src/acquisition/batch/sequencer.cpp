@@ -71,6 +71,7 @@ class Step {
     if (osl_) ChooseBackgroundRates();
     if (osl_ && !PrepareShine(station_)) return false;
     if (!(by_grains ? MeasureGrains() : MeasureDisk())) return false;
+    station_.run_list.ListNewRuns(station_.data.runs());
 
     // The sample has given its signal: from here on, no abort may lead to the step being run again.
     ++station_.table.program_run_index;

@@ -74,7 +74,7 @@ int PickRunToAlter(const files::Workspace& workspace) {
 
 }  // namespace
 
-void AlterRecord(const files::Workspace& workspace, files::ParameterStore& store) {
+void AlterRecord(const files::Workspace& workspace, files::ParameterStore& store, RunList* run_list) {
   ui::Console& console = workspace.console;
   files::DataFileSet& data = workspace.data;
   if (!data.is_open() || data.kind() != files::DataKind::kCurves) return;
@@ -100,6 +100,7 @@ void AlterRecord(const files::Workspace& workspace, files::ParameterStore& store
         break;
       case 'U':
         ui::ShowErrorText(console, data.RewriteCurve(run, record));
+        if (run_list != nullptr) run_list->ShowRunListLine(run, data.runs()[run]);
         if (data.measuring() && !workspace.parameters.automated_system()) return;
         break;
       case 'E':

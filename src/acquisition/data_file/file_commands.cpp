@@ -54,6 +54,7 @@ void DestroyCurrentFile(Station& station, int col, std::string_view routine) {
   if (!station.data.is_open() || !Confirmed(station.console, col, "DESTROY CURRENT FILE?")) return;
   station.norm_started = station.norm_pending = station.auto_open_pending = false;
   station.curves = {};
+  station.run_list.Drop();
   ReportFailure(station, station.data.Destroy(), routine);
 }
 
@@ -64,6 +65,7 @@ void RemoveLastCurve(Station& station) {
   const platform::IoCode code = data.RemoveLastRun();
   ReportFailure(station, code, "RemoveLastCurve");
   if (data.runs().Holds(run)) return;
+  station.run_list.EraseRunListLine(run);
 
   CurveMemory& memory = station.curves;
   if (memory.glow_background && memory.glow_background->run == run) RestoreLastBackground(station);
@@ -101,8 +103,24 @@ void ShowFileDirectory(Station& station) {
   station.console.WaitClickOrKey();
 }
 
+void StartRunList(Station& station) {
+  if (!station.data.is_open()) return station.run_list.Drop();
+  // The page is the synopsis screen as it stands before any run is written on it.
+  ui::Console& console = station.console;
+  const ui::Overlay overlay(console);
+  console.NormalVideo();
+  console.ClearScreen();
+  ui::DrawFrame(console, {1, 1, 80, 24}, "SYNOPSIS OF " + station.data.name());
+  station.run_list.Start(console.text().page(), station.data.runs());
+}
+
 void ListFileContents(Station& station) {
-  if (station.data.is_open()) files::ShowSynopsisList(station.workspace());
+  if (station.run_list.held()) {
+    station.console.text().page() = station.run_list.page();
+    station.console.WaitClickOrKey();
+  } else if (station.data.is_open()) {
+    files::ShowSynopsisList(station.workspace());
+  }
 }
 
 }  // namespace ostrabel::acquisition

@@ -29,7 +29,11 @@ void CheckCurveMaximum(Station& station);
 /// The data directory's files of the mode's kind, until a key or click.
 void ShowFileDirectory(Station& station);
 
-/// The synopsis of the open file, if there is one.
+/// Begins the run list of the open file with the runs that it holds already; without a file there is none.
+void StartRunList(Station& station);
+
+/// The run list, until a key or click, while it holds every run that was listed; else the synopsis of the
+/// open file, if there is one.
 void ListFileContents(Station& station);
 
 }  // namespace ostrabel::acquisition

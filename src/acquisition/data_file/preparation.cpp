@@ -35,6 +35,7 @@ void ResetState(Station& station, OpenFile open) {
   }
   if (open == OpenFile::kLater) station.norm_pending = false;
   station.panel.idle_panel_mode = true;
+  station.run_list.Drop();
   // After a break to Compute, the last signal may still be waiting for its background.
   const std::optional<RawRun>& signal = station.curves.last_signal;
   if (!data.is_open() || !signal || signal->next != NextCurve::kOwnBackground) station.curves = {};
@@ -190,6 +191,7 @@ bool CheckProgramFits(Station& station, OpenFile open) {
   }
   // Adding to a file has loaded its last run, which may be of the other kind.
   SetRunKind(station);
+  StartRunList(station);
   return !station.abort_take;
 }
 

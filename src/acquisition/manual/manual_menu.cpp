@@ -102,7 +102,7 @@ class ManualMenu {
     }
     switch (key) {
       case 'A':
-        AlterRecord(station_.workspace(), station_.setup.store);
+        AlterRecord(station_.workspace(), station_.setup.store, &station_.run_list);
         break;
       case 'B':
         PrintFormFeed(station_);
@@ -153,8 +153,10 @@ class ManualMenu {
       }
       station_.run_description = records::DescribeTreatment(record());
       station_.data.set_io_failed(false);
+      station_.run_list.set_last_listed_run(station_.data.runs().last_run_index());
       mode_.measure();
       CheckWriteError(station_);
+      station_.run_list.ListNewRuns(station_.data.runs());
     }
     CheckCurveMaximum(station_);
   }

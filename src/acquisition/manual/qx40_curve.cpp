@@ -65,10 +65,12 @@ bool WaitUntilCool(Station& station) {
 }
 
 bool TakeCurve(Station& station, const processing::LoadedCalibration& calibration) {
+  station.run_list.set_last_listed_run(station.data.runs().last_run_index());
   if (!MeasureGlow(station)) return false;
   ShowStatusText(station, "Writing data");
   if (!StoreCurrentCurve(station)) return false;
   if (SubtractNewCurve(station) && calibration) ReportRoiDoses(station, *calibration);
+  station.run_list.ListNewRuns(station.data.runs());
   if (station.data.io_failed()) return false;
   if (station.plot.scale_changed) {
     ShowPanelNote(station, "Replot  >>>");
