@@ -55,12 +55,45 @@ TEST(GaussJordan, InvertsAMatrixThatNeedsPivotingAndRefusesASingularOne) {
   EXPECT_FALSE(GaussJordan(Matrix{{{1, 2}, {2, 4}}}, 2));
 }
 
+TEST(GaussJordan, OnATieThePivotIsTheLaterElement) {
+  struct Case {
+    Matrix matrix;
+    int size;
+    std::optional<Matrix> inverse;
+  };
+  const Case cases[] = {
+      // The 5 below divides the first column exactly; the -5 above it would give 0.04999999999999999.
+      {{{{-5, -5}, {5, 1}}}, 2, Matrix{{{0.05, 0.25}, {-0.25, -0.25}}}},
+      // Singular, which pivoting on the 0.6 of the last row brings out as an exact 0.
+      {{{{1, 0.3, 0.6}, {0.3, 0.1, 0.1}, {0.6, 0.1, 1}}}, 3, std::nullopt},
+  };
+  for (const auto& [matrix, size, inverse] : cases) EXPECT_EQ(GaussJordan(matrix, size), inverse) << size;
+}
+
 TEST(PolynomialRoots, FindsRealAndComplexRootsInOrder) {
   const ComplexList roots = PolynomialRoots(Numbers{8, 0, 0, 1});  // Flat where the search starts.
   ASSERT_EQ(roots.size(), 3);
   EXPECT_LT(std::abs(roots[0] + 2.0), 1e-6);
   EXPECT_NEAR(roots[1].real(), 1, 1e-6);
   EXPECT_NEAR(roots[1].imag() * roots[2].imag(), -3, 1e-5);
+}
+
+TEST(PolynomialRoots, KeepEqualRealPartsInTheReverseOrderOfTheirFinding) {
+  using Complex = std::complex<double>;
+  // From 0 the search takes the conjugate below the axis first, and the first root found goes last.
+  const std::pair<Numbers, std::vector<Complex>> cases[] = {
+      {{2, -3, 1}, {1, 2}},
+      {{1, 0, 1}, {{0, 1}, {0, -1}}},
+      {{4, 0, 5, 0, 1}, {{0, 2}, {0, -2}, {0, 1}, {0, -1}}},
+  };
+  for (const auto& [coefficients, expected] : cases) {
+    const ComplexList roots = PolynomialRoots(coefficients);
+    ASSERT_EQ(roots.size(), expected.size());
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+      EXPECT_LT(std::abs(roots[i] - expected[i]), 1e-6) << coefficients[0] << ", root " << i;
+      EXPECT_EQ(roots[i].real(), expected[i].real()) << coefficients[0] << ", root " << i;
+    }
+  }
 }
 
 TEST(RootFinding, BracketsAZeroAndClosesInFasterThanBisection) {

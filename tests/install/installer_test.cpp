@@ -106,10 +106,20 @@ TEST_F(InstallerTest, InstallsOnlyWhatEachArchiveHolds) {
                platform::BuildArchive({test::Packed("Long Name.txt", "new"), test::Packed("SUB/X", "")}));
   SetBody("UNPAKOR\n[FIX]\nT.ZIP\n[VAR]\nU.ZIP \\\\ no backup\n");
   ASSERT_EQ(Install("Space Y Y Space"), 0) << pc.Picture();
+  EXPECT_TRUE(pc.Shows("Decompressing U.ZIP to C:\\D\\TEMP\\UNPACK1 ...")) << pc.Picture();
   EXPECT_EQ(Installed(), "A.TXT B.DAT DATA/ Long Name.txt PROGRAMS/ TEMP/ TEMP/A.TXT");
   EXPECT_EQ(pc.ReadText("C:\\D\\A.TXT"), "protected");
   EXPECT_EQ(pc.ReadText("C:\\D\\TEMP\\A.TXT"), "the user's");
   EXPECT_EQ(pc.ReadText("C:\\D\\Long Name.txt"), "new");
+}
+
+TEST_F(InstallerTest, OfTwoEntriesThatDifferOnlyInLetterCaseTheLaterIsInstalledAlone) {
+  pc.WriteFile("U.ZIP", platform::BuildArchive(
+                            {test::Packed("Same.txt", "earlier"), test::Packed("SAME.TXT", "later")}));
+  SetBody("UNPAKOR\nU.ZIP\n");
+  ASSERT_EQ(Install("Space Y Space"), 0) << pc.Picture();
+  EXPECT_EQ(Installed(), "DATA/ PROGRAMS/ Same.txt");
+  EXPECT_EQ(pc.ReadText("C:\\D\\SAME.TXT"), "later");
 }
 
 TEST_F(InstallerTest, AFailureEndsWithAMessageAndLosesNothing) {

@@ -18,6 +18,7 @@ using test::HostTree;
 using test::Packed;
 using test::ReadHostFile;
 using test::WriteHostFile;
+using testing::EndsWith;
 using testing::HasSubstr;
 using testing::StartsWith;
 
@@ -49,7 +50,9 @@ TEST_F(ZipToolTest, ListsTheEntriesThatFit) {
             "   stored          5          5      0%  A.TXT\n"
             "   stored          5          5      0%  T.ZIP\n");
   EXPECT_EQ(Unpakor({"T"}), 0);
-  EXPECT_THAT(report.str(), StartsWith("Syntax: UNPAKOR"));
+  // Its lines end as the host's do.
+  EXPECT_THAT(report.str(),
+              AllOf(StartsWith("Syntax: UNPAKOR"), EndsWith("*.EXE\n\n"), Not(HasSubstr("\r"))));
   EXPECT_EQ((ZipReport{"grew", 5, 7}.Ratio()), 0);
 }
 
@@ -65,6 +68,13 @@ TEST_F(ZipToolTest, ExtractsWithTheTimeStampOverAFileOfAnySpelling) {
   const platform::CalendarTime time = files.List("OUT")->front().modified;
   EXPECT_EQ(time.date, std::chrono::year{2004} / 8 / 25);
   EXPECT_EQ(time.hour, 10);
+
+  // Two entries of one name are one file, as on a DOS disk, and the later one stays.
+  WriteHostFile(here / "t.zip", BuildArchive({Packed("Same.txt", "earlier"), Packed("dir/", ""),
+                                              Packed("SAME.TXT", "later"), Packed("DIR/X", "")}));
+  EXPECT_EQ(Unpakor({"T.ZIP", "CASE"}), 0);
+  EXPECT_EQ(HostTree(here / "CASE"), "Same.txt dir/ dir/X");
+  EXPECT_EQ(ReadHostFile(here / "CASE/Same.txt"), "later");
 }
 
 TEST_F(ZipToolTest, MakesDirectoriesFromDosPathsHostPathsAndEntryNames) {

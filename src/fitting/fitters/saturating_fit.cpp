@@ -27,6 +27,13 @@ constexpr double kFlatSlope = 1e-10;
 constexpr double kRateTolerance = 0.001;
 constexpr double kLeastCurving = 1e-6;
 constexpr double kLargestValue = 1e307;
+constexpr double kSmallestValue = 1e-307;
+
+// A value too small to tell from 0 is taken as 0, wherever the fit keeps one.
+template <typename Real>
+Real Flushed(Real value) {
+  return std::abs(value) < kSmallestValue ? Real{0} : value;
+}
 
 PointSet ScaleExpData(Points points) {
   PointSet scaled(points);
@@ -116,7 +123,7 @@ class RateSearch {
     double sum = 0;
     for (int i = 0; i < residuals.size(); ++i)
       sum += residuals[i] * points_[i].weight * points_[i].dose * decay[i];
-    const double slope = 2 * linear[amplitude_index()] * sum;
+    const double slope = Flushed(2 * linear[amplitude_index()] * sum);
 
     term_dropped_ = std::count(svd.singular_values.begin(), svd.singular_values.begin() + svd.size, 0.0) > 0;
     if (!svd.converged) trouble_ = FitStatus::kMinimumWarning;
@@ -186,13 +193,14 @@ SquareMatrix<long double> ExpCurvature(Points points, const GrowthFunction& func
       for (int j = 0; j <= i; ++j) curvature[j][i] = curvature[i][j] += weighted * gradient[j];
     }
   }
+  for (auto& row : curvature) std::ranges::transform(row, row.begin(), Flushed<long double>);
   return curvature;
 }
 
 Outcome SetCovariance(Points points, GrowthFunction& function) {
   const int count = function.parameter_count();
   const SquareMatrix<long double> curvature = ExpCurvature(points, function);
-  const auto inverse = GaussJordan(curvature, count);
+  const auto inverse = InvertExtended(curvature, count);
 
   // A singular matrix has no inverse to give, and is passed on as it is, under a warning.
   const SquareMatrix<long double>& covariance = inverse ? *inverse : curvature;
@@ -201,7 +209,8 @@ Outcome SetCovariance(Points points, GrowthFunction& function) {
     for (int j = 0; j < count; ++j) {
       if (std::max(std::abs(curvature[i][j]), std::abs(covariance[i][j])) > kLargestValue)
         return failure::kTooBig;
-      function.covariance[i][j] = static_cast<double>(i == j ? std::abs(covariance[i][j]) : covariance[i][j]);
+      function.covariance[i][j] =
+          static_cast<double>(Flushed(i == j ? std::abs(covariance[i][j]) : covariance[i][j]));
     }
     usable = usable && covariance[i][i] >= 0;
   }

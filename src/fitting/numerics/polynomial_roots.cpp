@@ -32,7 +32,8 @@ Complex LaguerreRoot(std::span<const Complex> coefficients, Complex z, double to
     const Complex g = slope / value;
     const Complex h = g * g - 2.0 * half_curvature / value;
     const Complex spread = std::sqrt((degree - 1) * (degree * h - g * g));
-    const Complex denominator = std::abs(g + spread) < std::abs(g - spread) ? g - spread : g + spread;
+    // They tie at a real point between two conjugate roots, and the step then goes to the one below.
+    const Complex denominator = std::abs(g + spread) > std::abs(g - spread) ? g + spread : g - spread;
     // Where the polynomial is flat the formula gives no direction, and any step away will do.
     const Complex step = denominator == 0.0 ? std::polar(1 + std::abs(z), 1.0) : degree / denominator;
     const Complex next = z - step;
@@ -67,7 +68,13 @@ ComplexList PolynomialRoots(std::span<const double> coefficients) {
     // Deflation hands its errors on to the later roots, so each is polished on the whole polynomial.
     roots.push_back(LaguerreRoot(whole, root, 0));
   }
-  std::ranges::sort(roots, {}, [](Complex root) { return root.real(); });
+  // The first root found takes the last place. Straight insertion keeps roots of equal real part in that
+  // order.
+  std::ranges::reverse(roots);
+  const auto real = [](Complex root) { return root.real(); };
+  for (auto* next = roots.begin(); next != roots.end(); ++next) {
+    std::rotate(std::ranges::upper_bound(roots.begin(), next, real(*next), {}, real), next, next + 1);
+  }
   return roots;
 }
 

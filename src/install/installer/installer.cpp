@@ -136,9 +136,9 @@ class Installer {
   }
 
   void InstallArchive(const InstallStep& step) {
-    console_.WriteLine(fmt::format("Decompressing {} to {} ...", step.name, Installed(kWorkDirectory)));
-    console_.machine().Poll();
     const std::string work = FreshWorkDirectory();
+    console_.WriteLine(fmt::format("Decompressing {} to {} ...", step.name, work));
+    console_.machine().Poll();
     if (!Unpack(OnDisk(step.name), work)) {
       static_cast<void>(files_.RemoveTree(work));
       GiveUp(console_, fmt::format("Can't decompress {} ... quitting.", step.name));

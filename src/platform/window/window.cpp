@@ -22,8 +22,6 @@ using namespace std::chrono_literals;
 /// Where there is no connection to sleep on, the library is asked for events this often.
 constexpr auto kEventInterval = 25ms;
 constexpr auto kBlinkInterval = 500ms;
-/// The window starts one size larger for each so many rows of the desktop.
-constexpr int kDesktopRowsPerZoom = 700;
 
 constexpr std::string_view kArrow[] = {
     "#",       "##",       "#o#",      "#oo#",   "#ooo#",  "#oooo#",
@@ -39,6 +37,10 @@ struct Size {
 };
 
 constexpr Size kTextSize{kColumns * kCellWidth, kRows* kCellHeight};
+/// The plots of the adapter that detection finds. The window keeps its zoom when it shows them.
+constexpr Size kVgaSize{640, 480};
+/// Room for the title bar and borders that the window manager puts around the window.
+constexpr Size kWindowFrame{16, 48};
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
@@ -224,6 +226,12 @@ bool IsSet(const char* variable) {
 
 }  // namespace
 
+int WindowZoom(int usable_width, int usable_height) {
+  const int across = (usable_width - kWindowFrame.width) / kVgaSize.width;
+  const int down = (usable_height - kWindowFrame.height) / kVgaSize.height;
+  return std::max(1, std::min(across, down));
+}
+
 std::unique_ptr<Display> OpenWindow(const std::string& title) {
   if (!IsSet("DISPLAY") && !IsSet("WAYLAND_DISPLAY") && !IsSet("SDL_VIDEODRIVER")) return nullptr;
   // Left to itself, the library falls back on a driver that shows nothing.
@@ -239,8 +247,8 @@ std::unique_ptr<Display> OpenWindow(const std::string& title) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 
   SDL_Rect desktop{};
-  SDL_GetDisplayBounds(0, &desktop);
-  const int zoom = std::max(1, desktop.h / kDesktopRowsPerZoom);
+  if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) SDL_GetDisplayBounds(0, &desktop);
+  const int zoom = WindowZoom(desktop.w, desktop.h);
   SDL_Window* window =
       SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
                        kTextSize.width * zoom, kTextSize.height * zoom, SDL_WINDOW_RESIZABLE);

@@ -64,18 +64,17 @@ ZipStatus ZipExtractor::Extract(const ZipArchive& archive, const ZipEntry& entry
 }
 
 fs::path ZipExtractor::Find(const fs::path& directory, const std::string& name) {
-  const auto [known, is_new] = earlier_names_.try_emplace(directory);
+  const auto [known, is_new] = names_.try_emplace(directory);
   auto& names = known->second;
   if (is_new) {
     if (const auto host_names = HostNamesIn(directory)) {
       for (const std::string& host_name : *host_names) names.emplace(FoldCase(host_name), host_name);
     }
   }
-  const auto other_spelling = names.find(FoldCase(name));
+  // On a DOS disk names that differ only in letter case are one file, also when both are in the archive.
+  const auto spelling = names.try_emplace(FoldCase(name), name).first;
   std::error_code error;
-  return directory / (other_spelling == names.end() || fs::exists(directory / name, error)
-                          ? name
-                          : other_spelling->second);
+  return directory / (fs::exists(directory / name, error) ? name : spelling->second);
 }
 
 }  // namespace ostrabel::platform

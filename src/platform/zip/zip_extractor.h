@@ -19,15 +19,17 @@ class ZipExtractor {
   explicit ZipExtractor(std::filesystem::path target) : target_(std::move(target)) {}
 
   /// Keeps the entry's time and execute bit. A file of that name, in any letter case, is replaced once the
-  /// entry has proved sound; after a failure it stands, and nothing of the entry is left.
+  /// entry has proved sound, also one that an earlier entry made; after a failure it stands, and nothing of
+  /// the entry is left.
   [[nodiscard]] ZipStatus Extract(const ZipArchive& archive, const ZipEntry& entry);
 
  private:
   [[nodiscard]] std::filesystem::path Find(const std::filesystem::path& directory, const std::string& name);
 
   std::filesystem::path target_;
-  /// What each directory held before the extraction came to it, by folded name.
-  std::map<std::filesystem::path, std::map<std::string, std::string>> earlier_names_;
+  /// What each directory held before the extraction came to it, and what the extraction has named in it, by
+  /// folded name.
+  std::map<std::filesystem::path, std::map<std::string, std::string>> names_;
 };
 
 }  // namespace ostrabel::platform

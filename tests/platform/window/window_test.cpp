@@ -1,0 +1,23 @@
+#include "platform/window/window.h"
+
+#include <gtest/gtest.h>
+
+namespace ostrabel::platform {
+namespace {
+
+TEST(WindowZoom, IsTheLargestThatLeavesRoomForThePanelsAndForThePlots) {
+  struct Case {
+    int width;
+    int height;
+    int zoom;
+  };
+  // Free parts of desktops, with or without a panel; the plots are 480 rows high.
+  const Case cases[] = {{1920, 1080, 2}, {1920, 1048, 2}, {1366, 728, 1},  {1280, 770, 1}, {2560, 1408, 2},
+                        {2560, 1600, 3}, {3840, 2128, 4}, {1080, 1880, 1}, {0, 0, 1}};
+  for (const auto& [width, height, zoom] : cases) {
+    EXPECT_EQ(WindowZoom(width, height), zoom) << width << " x " << height;
+  }
+}
+
+}  // namespace
+}  // namespace ostrabel::platform
