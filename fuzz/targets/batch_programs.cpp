@@ -91,9 +91,9 @@ END METHOD
 }
 
 Seeds ScriptSeeds() {
-  return {UnusualScript("LIST E", "SORT_BY_DOSE"), UnusualScript("LIST POSITIONS = 1 2 25 61", "RANDOM_SORT"),
-          test::StarterText("PROGRAMS/SAA.TXT"), test::StarterText("PROGRAMS/SAR.TXT"),
-          test::StarterText("PROGRAMS/TLADD.TXT")};
+  return {UnusualScript("LIST E =", "SORT_BY_DOSE"),
+          UnusualScript("LIST POSITIONS = 1 2 25 61", "RANDOM_SORT"), test::StarterText("PROGRAMS/SAA.TXT"),
+          test::StarterText("PROGRAMS/SAR.TXT"), test::StarterText("PROGRAMS/TLADD.TXT")};
 }
 
 void RunProgramFile(std::string_view input) {

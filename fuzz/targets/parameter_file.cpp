@@ -57,9 +57,10 @@ void MakePrograms(const records::SystemParameters& parameters) {
   programs::AutoProgramSettings settings;
   settings.auto_dose_list = *records::ParseIntList("10,20");
   settings.auto_position_marks[1] = programs::kDosedDiskMark;
-  for (const auto& program : {BuildSaaProgram(settings, parameters, kToday).records,
-                              BuildSarProgram(settings, parameters, kToday).records,
-                              programs::CompileScript(script, parameters, kToday).records}) {
+  for (const auto& program :
+       {BuildSaaProgram(settings, parameters, kToday).records,
+        BuildSarProgram(settings, programs::kUnnamedDataFile, parameters, kToday).records,
+        programs::CompileScript(script, parameters, kToday).records}) {
     for (const records::BatchRecord& run : program)
       Check(std::isfinite(run.dose_rate), "dose rates are finite");
   }

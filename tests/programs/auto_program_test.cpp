@@ -4,6 +4,7 @@
 
 #include "programs/automatic/generation_menu.h"
 #include "programs/program_lab.h"
+#include "support/data_files.h"
 
 namespace ostrabel::programs {
 namespace {
@@ -61,11 +62,35 @@ TEST_F(AutomaticProgram, SarByDiskStartsEveryDiskWithItsNatural) {
                                    .device_text = "OSL #0"}));
 }
 
+TEST(SarDataFileName, IsTheLastOpenedFileUntilTheFormNamesAnother) {
+  const AutoProgramSettings typed{.sar_data_file = TypedDataFileName{"SITE", "DATA\\DUNE.DAT"}};
+  const std::tuple<AutoProgramSettings, std::string, std::string> cases[] = {
+      {{}, "", "XXX.DAT"},
+      {{}, "DATA\\DUNE.DAT", "DUNE.DAT"},
+      {typed, "DATA\\DUNE.DAT", "SITE"},
+      {typed, "DATA\\CLIFF.DAT", "CLIFF.DAT"}};
+  for (const auto& [settings, path, name] : cases) EXPECT_EQ(SarDataFileName(settings, path), name) << path;
+}
+
+TEST_F(AutomaticProgram, TheSarFormStartsFromTheOpenFileAndTakesWholeNumbers) {
+  test::WriteDataFile(pc, "DATA\\DUNE.DAT", {test::Glow(0)});
+  ASSERT_FALSE(data.OpenForAnalysis("DATA\\DUNE.DAT", {}));
+  settings_.auto_position_marks = {2};
+  OpenForm(files::AliquotMode::kSingleRegenerative).Press("F");
+  EXPECT_TRUE(pc.ShowsAt(13, 59, "DUNE.DAT"));
+  pc.Press(R"(Enter P "160" Enter "10" Enter T "40000" Enter)");
+  EXPECT_EQ(parameters.test_dose, 50);
+  pc.Press(R"("32500" Enter Enter C I)").Finish();
+  EXPECT_EQ(parameters.sar_block.preheat_temperature, 160);
+  EXPECT_EQ(parameters.test_dose, 32000);
+  EXPECT_EQ(table[0].remark, "^DATA+DUNE");
+}
+
 TEST_F(AutomaticProgram, AShineAfterATestGlowOnlyNotesItsTreatment) {
   parameters.system_type = records::SystemType::kQX55;
   parameters.test_dose_by_tl = true;
   settings_.auto_position_marks = {2, 2, 2};
-  const auto program = BuildSarProgram(settings_, parameters, kToday).records;
+  const auto program = BuildSarProgram(settings_, "XXX.DAT", parameters, kToday).records;
   EXPECT_EQ(program.at(0).remark, "^DATA+XXX");
   const auto runs = std::span(program).subspan(1);
   EXPECT_THAT(Column(runs, &BatchRecord::position), ElementsAre(1, 1, 2, 2, 1, 1, 2, 2));

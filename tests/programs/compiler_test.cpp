@@ -117,6 +117,8 @@ TEST_F(Compiler, TracesASyntaxErrorFromTheInsideOut) {
       {sequence("A = (" + kGlow), in_sequence},
       {sequence("A = (B)"), in_sequence},
       {sequence(kGlow), " GetSeqName MakeSequenceList ProcessKeyWord"},
+      {"METHOD\nSEQUENCE\nA = (" + kGlow + ")\nEND SEQUENCE\n", " MakeSequenceList ProcessKeyWord"},
+      {ScriptWith("", Global("LIST D")), " GetVarName(LIST D) MakeGlobalLists ProcessKeyWord"},
       {std::string("METHOD\0", 7), " sc_Text.Init"},
       {std::string(65528, '\n'), " sc_Text.Init"},
   };
@@ -182,8 +184,9 @@ TEST_F(Compiler, ExpandsListsCountsProductsAndSequences) {
 
   const auto runs = Runs(ScriptWith(OnDisks(1, "A  the natural\nNORM B\n  "),
                                     "SEQUENCE\nA = (\n TL(5 0 0 200 0 0)\n), B = (BGD A\n A)\nEND SEQUENCE"));
-  EXPECT_THAT(Column(runs, &BatchRecord::normalization), ElementsAre(false, true, true));
-  EXPECT_THAT(Column(runs, &BatchRecord::measurement), ElementsAre(true, false, true));
+  // The line of blanks at the end of the loop is a run of its own.
+  EXPECT_THAT(Column(runs, &BatchRecord::normalization), ElementsAre(false, true, true, false));
+  EXPECT_THAT(Column(runs, &BatchRecord::measurement), ElementsAre(true, false, true, false));
 }
 
 TEST_F(Compiler, AsksOnceForEachOpenValue) {
@@ -227,6 +230,35 @@ TEST_F(Compiler, FollowsADiskThroughItsHeatings) {
   EXPECT_EQ(runs[1].preheat_type, 'W');
   EXPECT_EQ(runs[1].preheat_temperature, 260);
   EXPECT_EQ(runs[3].irradiation_time, 8);
+}
+
+TEST_F(Compiler, WhatFollowsTheLastMeasurementIsOneMoreRun) {
+  const std::pair<std::string, int> cases[] = {
+      {"IRRAD(5,0,0,1)", 8}, {"NORM", 0}, {"BGD", 0}, {"NODATA", 0}, {"  ", 0}};
+  for (const auto& [last, time] : cases) {
+    const auto runs = Runs(ScriptWith(OnDisks(2, kGlow + last)));
+    ASSERT_EQ(runs.size(), 4U) << last;
+    const BatchRecord& extra = runs[3];
+    EXPECT_EQ(
+        std::tie(extra.run_kind, extra.measurement, extra.position, extra.irradiation_time, extra.remark),
+        std::make_tuple(0, false, 1, time, "disk#2"))
+        << last;
+  }
+}
+
+TEST_F(Compiler, ARampedShineSetsTheShineTimeAlone) {
+  parameters_.system_type = SystemType::kQX80;
+  parameters_.sar_luminescence_window = {0, 0.8};
+  parameters_.sar_background_window = {30, 40};
+  parameters_.sar_shine_time = 40;
+  const std::pair<std::string, records::ShineWindows> cases[] = {
+      {"MOSL(0,50,125,100)", {{0, 0.8}, {30, 40}, 100}},
+      {"OSL(0,50,125,1,2,3)\nMOSL(0,50,125,100)", {{0, 1}, {3, 6}, 100}},
+      {"MOSL(0,50,125,100)\nOSL(0,50,125,1,2,3)", {{0, 1}, {3, 6}, 6}}};
+  for (const auto& [commands, windows] : cases) {
+    EXPECT_EQ(Compile(ScriptWith(OnDisks(1, commands))).sar_windows, windows) << commands;
+  }
+  EXPECT_EQ(Compile(ScriptWith(OnDisks(1, kGlow))).sar_windows, std::nullopt);
 }
 
 TEST_F(Compiler, PlansChannelsForEveryShine) {

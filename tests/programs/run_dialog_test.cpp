@@ -54,6 +54,16 @@ TEST_F(RunInfo, AnAlterationThatIsLeftChangesNothing) {
   EXPECT_EQ(pc.printed_text(), "");
 }
 
+TEST_F(RunInfo, ADataRecordKeepsItsRemarkAfterNo) {
+  record_.remark = "last run";
+  Describe(RunInfoPurpose::kNextRun).Press(R"(A R "dune" Enter N H)").Answer("INFO OK?", "Y").Finish();
+  EXPECT_EQ(record_.remark, "dune");
+  EXPECT_FALSE(record_.measurement);
+  // Nor does the next run inherit it.
+  Describe(RunInfoPurpose::kNextRun).Press("A Y").Finish();
+  EXPECT_EQ(record_.remark, " ");
+}
+
 TEST_F(RunInfo, ABatchRunTakesAnotherBetaPositionAndStartsAgainAfterNo) {
   store.pick_lists().external_beta.numbers = {40000, 13.5};
   DescribeBatchRun({.irradiation_date = kToday, .normalization = true});

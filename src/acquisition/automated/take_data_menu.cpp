@@ -103,7 +103,7 @@ void ShowProgramGeneration(Station& station) {
   const auto preheat = [](int temperature, int time) { return fmt::format("{:3}C/{}s", temperature, time); };
   ui::DrawFrame(station.console, {48, 12, 33, 13}, "AUTOMATIC PROGRAM GENERATION");
   WriteRows(station.console, 13, 50,
-            {"File id: " + Abridged(settings.data_file_name, 20),
+            {"File id: " + Abridged(programs::SarDataFileName(settings, station.data.path()), 20),
              "Disks: " + Abridged(FormatPositionList(settings.auto_position_marks, p.system_type,
                                                      programs::kDosedDiskMark),
                                   22),

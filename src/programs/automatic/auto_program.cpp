@@ -184,8 +184,15 @@ AutoProgram BuildSaaProgram(const AutoProgramSettings& settings, const SystemPar
   return Complete(std::move(runs), parameters, settings.saa_file_id, true);
 }
 
-AutoProgram BuildSarProgram(const AutoProgramSettings& settings, const SystemParameters& parameters,
-                            records::PackedDate today) {
+std::string SarDataFileName(const AutoProgramSettings& settings, std::string_view data_path) {
+  // Opening a data file names the next program's file, as it names the file for everything else.
+  if (settings.sar_data_file && settings.sar_data_file->over == data_path)
+    return settings.sar_data_file->name;
+  return data_path.empty() ? std::string(kUnnamedDataFile) : records::GetFilePart(data_path);
+}
+
+AutoProgram BuildSarProgram(const AutoProgramSettings& settings, std::string_view data_file_name,
+                            const SystemParameters& parameters, records::PackedDate today) {
   if (!SarWindowsInOrder(parameters)) return {.problem = "The luminescence or background window is in error"};
   const std::vector<MarkedDisk> disks = MarkedDisks(settings, parameters.system_type);
   SarBuilder builder(settings, parameters, today);
@@ -194,7 +201,7 @@ AutoProgram BuildSarProgram(const AutoProgramSettings& settings, const SystemPar
   } else {
     for (const MarkedDisk& disk : disks) builder.AddCycle({&disk, 1});
   }
-  return Complete(std::move(builder).runs(), parameters, settings.data_file_name, false);
+  return Complete(std::move(builder).runs(), parameters, data_file_name, false);
 }
 
 }  // namespace ostrabel::programs

@@ -1,7 +1,9 @@
 // Whole programs for the two single-aliquot OSL methods, made from a handful of settings.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "records/batch_record.h"
@@ -14,17 +16,31 @@ namespace ostrabel::programs {
 inline constexpr int kDepletionDiskMark = 1;
 inline constexpr int kDosedDiskMark = 2;
 
+/// What the SAR form offers before any data file has been opened.
+inline constexpr std::string_view kUnnamedDataFile = "XXX.DAT";
+
+/// A name given to the SAR program's data file in the form.
+struct TypedDataFileName {
+  std::string name;
+  std::string over;  ///< The path of the data files at the time, whose name it replaced.
+};
+
 /// The settings that last until the program ends; the others are in the parameters.
 struct AutoProgramSettings {
   /// Irradiation times. An additive program may end in the entry "H", a heated background run.
   records::IntList auto_dose_list;
   records::PositionFlags auto_position_marks{};
-  /// The data file that an additive or a SAR program opens; none when blank. Only the name part counts.
+  /// The data file that an additive program opens; none when blank. Only the name part counts.
   std::string saa_file_id;
-  std::string data_file_name = "XXX.DAT";
+  std::optional<TypedDataFileName> sar_data_file;
   /// Take data starts this at the SAR block's beta position.
   char test_dose_position = 'B';
 };
+
+/// The data file that a SAR program opens: the one of the data files last opened (`data_path`), which the
+/// rest of the program also goes by, until the operator names another in the form. None when blank; only the
+/// name part counts.
+[[nodiscard]] std::string SarDataFileName(const AutoProgramSettings& settings, std::string_view data_path);
 
 struct AutoProgram {
   std::vector<records::BatchRecord> records;
@@ -38,6 +54,7 @@ struct AutoProgram {
 
 /// The natural and then each regeneration dose, every one followed by a test dose.
 [[nodiscard]] AutoProgram BuildSarProgram(const AutoProgramSettings& settings,
+                                          std::string_view data_file_name,
                                           const records::SystemParameters& parameters,
                                           records::PackedDate today);
 

@@ -33,8 +33,9 @@ struct Field {
 
 class Form {
  public:
-  Form(ui::Console& console, records::SystemParameters& parameters, AutoProgramSettings& settings)
-      : console_(console), parameters_(parameters), settings_(settings) {
+  Form(ui::Console& console, records::SystemParameters& parameters, AutoProgramSettings& settings,
+       std::string_view data_path = {})
+      : console_(console), parameters_(parameters), settings_(settings), data_path_(data_path) {
     constexpr int kPixelsPerRow = 8;
     console_.SetLastMenuMouseY((kFirstRow - 1) * kPixelsPerRow);
   }
@@ -75,9 +76,7 @@ class Form {
     for (;;) {
       switch (ChooseField("FDIRRPETHMC")) {
         case 'F':
-          if (settings_.data_file_name == AutoProgramSettings().data_file_name)
-            settings_.data_file_name.clear();
-          EditFileName({13, 59, 20}, settings_.data_file_name);
+          EditSarDataFileName();
           break;
         case 'D':
           EditDisks({14, 57, 22}, kDosedDiskMark);
@@ -142,6 +141,13 @@ class Form {
     Show(field, name);
   }
 
+  void EditSarDataFileName() {
+    std::string name = SarDataFileName(settings_, data_path_);
+    if (name == kUnnamedDataFile) name.clear();
+    EditFileName({13, 59, 21}, name);
+    settings_.sar_data_file = TypedDataFileName{name, std::string(data_path_)};
+  }
+
   [[nodiscard]] std::string DisksText(int mark) const {
     return records::FormatPositionList(settings_.auto_position_marks, parameters_.system_type, mark);
   }
@@ -178,9 +184,8 @@ class Form {
 
   void EditNumber(const Field& field, int& value, int highest, std::string_view format) {
     console_.GotoXY(field.col, field.row);
-    if (const auto typed = ui::ReadReal(console_, ui::Entry::kKeyed, 3)) {
-      value = std::clamp(records::Round(*typed), 0, highest);
-    }
+    if (const auto typed = ui::ReadInteger(console_, ui::Entry::kKeyed))
+      value = std::clamp(*typed, 0, highest);
     Show(field, fmt::format(fmt::runtime(format), value));
   }
 
@@ -199,6 +204,7 @@ class Form {
   ui::Console& console_;
   records::SystemParameters& parameters_;
   AutoProgramSettings& settings_;
+  std::string_view data_path_;
 };
 
 }  // namespace
@@ -209,8 +215,8 @@ void EditSaaGenerationForm(ui::Console& console, records::SystemParameters& para
 }
 
 void EditSarGenerationForm(ui::Console& console, records::SystemParameters& parameters,
-                           AutoProgramSettings& settings) {
-  Form(console, parameters, settings).EditSar();
+                           AutoProgramSettings& settings, std::string_view data_path) {
+  Form(console, parameters, settings, data_path).EditSar();
 }
 
 std::string_view BetaPositionText(char position) {

@@ -9,8 +9,10 @@ namespace ostrabel::programs {
 
 void EditSaaGenerationForm(ui::Console& console, records::SystemParameters& parameters,
                            AutoProgramSettings& settings);
+/// `data_path` is that of the data files last opened, which name the program's file until the form names
+/// another.
 void EditSarGenerationForm(ui::Console& console, records::SystemParameters& parameters,
-                           AutoProgramSettings& settings);
+                           AutoProgramSettings& settings, std::string_view data_path);
 
 /// "EXT ", "TOP ", "LOW " or "HIGH"; blanks for any other letter.
 [[nodiscard]] std::string_view BetaPositionText(char position);

@@ -13,8 +13,10 @@ namespace {
 constexpr std::string_view kTitle = "AUTOMATIC PROGRAM GENERATION";
 
 void InstallProgram(const ProgramContext& context, const AutoProgramSettings& settings) {
-  const auto build = context.mode.additive() ? BuildSaaProgram : BuildSarProgram;
-  AutoProgram program = build(settings, context.parameters(), context.Today());
+  AutoProgram program = context.mode.additive()
+                            ? BuildSaaProgram(settings, context.parameters(), context.Today())
+                            : BuildSarProgram(settings, SarDataFileName(settings, context.data.path()),
+                                              context.parameters(), context.Today());
   if (!program.problem.empty()) return ui::ShowNotice(context.console(), kTitle, program.problem);
 
   BatchTable& table = context.table;
@@ -29,14 +31,17 @@ void InstallProgram(const ProgramContext& context, const AutoProgramSettings& se
 
 void GenerateAutoProgram(const ProgramContext& context, AutoProgramSettings& settings) {
   ui::Console& console = context.console();
-  const auto edit_form = context.mode.additive() ? EditSaaGenerationForm : EditSarGenerationForm;
   for (;;) {
     ui::DrawFrame(console, {45, 6, 35, 7}, kTitle);
     const char key = ui::RunMenu(
         console, {47, 8, {{'I', "Install program"}, {'C', "Change parameters below"}, {'Q', "Quit"}}, 'Q'});
     if (key == 'I') InstallProgram(context, settings);
     if (key != 'C') return;
-    edit_form(console, context.parameters(), settings);
+    if (context.mode.additive()) {
+      EditSaaGenerationForm(console, context.parameters(), settings);
+    } else {
+      EditSarGenerationForm(console, context.parameters(), settings, context.data.path());
+    }
   }
 }
 

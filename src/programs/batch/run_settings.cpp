@@ -28,10 +28,16 @@ BatchRecord DefaultBatchRecord(const records::SystemParameters& parameters,
 int PowerByte(double percent) { return records::Round(std::clamp(percent, 0.0, 100.0) * 255 / 100); }
 
 void SetShine(BatchRecord& run, const records::OslParameterBlock& block) {
+  SetLightSource(run, block);
+  run.time_bases.set_background_rate(block.background_rate());
+}
+
+void SetLightSource(BatchRecord& run, const records::OslParameterBlock& block) {
   const int source = block.light_source;
   run.run_kind = records::kFirstOslRunKind + source;
-  run.time_bases = block.time_bases;
-  run.time_bases.set_background_rate(block.background_rate());
+  run.time_bases.points = block.time_bases.points;
+  run.time_bases.spare = block.time_bases.spare;
+  run.time_bases.sample_temperature = block.time_bases.sample_temperature;
   if (source >= 0 && source < records::kLightSourceCount) {
     run.power = PowerByte(block.power / 10.0);
     run.device_text = source == records::kInfraredSource ? "IRLEDS" : fmt::format("OSL #{}", source);

@@ -25,6 +25,8 @@ inline constexpr std::string_view kNoUnit = "       ";
 
 /// Makes the run a shine with the block's light source, power, channels, background and sample temperature.
 void SetShine(records::BatchRecord& run, const records::OslParameterBlock& block);
+/// The same without the background, which the run keeps.
+void SetLightSource(records::BatchRecord& run, const records::OslParameterBlock& block);
 
 /// Gives the run the source of this letter, with its unit and its dose rate on the run's irradiation date.
 void SetSource(records::BatchRecord& run, const records::SystemParameters& parameters, char letter);

@@ -66,7 +66,8 @@ class RunDialog {
     RunDescription description;
     char verdict = 'N';
     while (verdict == 'N') {
-      description = {};
+      // A data record's remark outlasts "N(o"; a batch run starts again without one.
+      description = {.remark = options_.batch ? std::nullopt : description.remark};
       verdict = AskRunType(description) && (EnterBleach(description.bleach) || options_.batch)
                     ? Confirm(description)
                     : 'E';

@@ -22,16 +22,20 @@ void ZeroProgram(EditorState& editor) {
   editor.NoteChange();
 }
 
-void OfferToSave(EditorState& editor) {
-  if (editor.context.data.is_open()) return;
+/// 'F' or 'M', the answer; 'C' while a data file is open, when nothing is asked.
+char OfferToSave(EditorState& editor) {
+  if (editor.context.data.is_open()) return 'C';
   ui::DrawFrame(editor.console, {31, 9, 30, 5}, "Exiting batch editor");
   editor.console.WriteAt("Save edits to:", 11, 34);
   if (ui::RunMenu(editor.console, {49, 11, {{'F', "FILE"}, {'M', "MEMORY"}}}) == 'F') {
     SaveProgramFile(editor);
-  } else if (!editor.saved) {
+    return 'F';
+  }
+  if (!editor.saved) {
     editor.table.program_file_name = "MEMORY";
     editor.table.program_from_file = false;
   }
+  return 'M';
 }
 
 void TurnPage(EditorState& editor, int step) {
@@ -41,11 +45,12 @@ void TurnPage(EditorState& editor, int step) {
 
 }  // namespace
 
-void EditBatchProgram(const ProgramContext& context, bool use_last_channel) {
+char EditBatchProgram(const ProgramContext& context, bool use_last_channel) {
   EditorState editor(context);
   BatchTable& table = editor.table;
   if (table.empty()) table.program_has_background = false;
 
+  char left_with = ui::kNoKey;
   for (char key = ui::kNoKey; key != 'C' && key != 'E';) {
     const int slot = std::max(table.last_slot(), 0);
     DrawEditor(editor, slot);
@@ -61,7 +66,7 @@ void EditBatchProgram(const ProgramContext& context, bool use_last_channel) {
         OpenNewDataFile(editor);
         break;
       case 'C':
-        OfferToSave(editor);
+        left_with = OfferToSave(editor);
         break;
       case 'W':
         SaveProgramFile(editor);
@@ -99,7 +104,8 @@ void EditBatchProgram(const ProgramContext& context, bool use_last_channel) {
     }
   }
   table.program_loaded = table.HasRuns();
-  editor.console.SetLastKey(ui::kNoKey);
+  editor.console.SetLastKey(left_with);
+  return left_with;
 }
 
 }  // namespace ostrabel::programs

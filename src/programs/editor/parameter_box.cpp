@@ -113,7 +113,7 @@ void AskExcitation(EditorState& editor) {
     editor.current.run_kind = records::kTlRunKind;
   } else {
     editor.block().light_source = key - '0';
-    SetShine(editor.current, editor.block());
+    SetLightSource(editor.current, editor.block());
   }
   editor.context.setup.current_record.set_run_kind(editor.current.run_kind);
 }

@@ -53,11 +53,14 @@ bool HasIllegalDataFile(std::span<const records::BatchRecord> program) {
   });
 }
 
-/// The parameters take the ramp of the program's last run.
+/// The parameters take the ramp of the program's last record. A shine or a pause has none, and leaves them as
+/// they are: the next glow would end at 0 C.
 void AdoptRamp(EditorState& editor) {
-  if (editor.current.max_temperature <= 0) return;
-  editor.context.setup.current_record.ramp_rate = editor.current.ramp_rate;
-  editor.parameters.ramp_max_temperature = editor.current.max_temperature;
+  if (editor.table.empty()) return;
+  const records::BatchRecord& last = editor.table.records().back();
+  if (last.max_temperature <= 0) return;
+  editor.context.setup.current_record.ramp_rate = last.ramp_rate;
+  editor.parameters.ramp_max_temperature = last.max_temperature;
 }
 
 }  // namespace
@@ -83,6 +86,9 @@ void ReadProgramFile(EditorState& editor) {
     return ShowCannotRead(editor.console, records::GetFilePart(*path));
   }
   editor.table.Install(std::move(*program));
+  // As the file has it: a record that is not measured counts as a background, whatever its kind.
+  editor.table.program_has_background = std::ranges::any_of(
+      editor.table.records(), [](const records::BatchRecord& record) { return !record.measurement; });
   editor.page = 0;
   editor.ResetBatchRecord();
   editor.NoteChange();

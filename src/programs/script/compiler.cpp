@@ -56,6 +56,16 @@ Batches GroupIntoBatches(std::span<const Disk> disks, int records_before) {
   return batches;
 }
 
+/// What the run leaves of the SAR windows and shine time, which are the parameters' until a shine sets them.
+void FollowShine(const DiskRun& run, const records::SystemParameters& p,
+                 std::optional<records::ShineWindows>& windows) {
+  if (run.sar_windows) windows = run.sar_windows;
+  if (!run.ramped_shine_time) return;
+  if (!windows)
+    windows = records::ShineWindows{p.sar_luminescence_window, p.sar_background_window, p.sar_shine_time};
+  windows->shine_time = *run.ramped_shine_time;
+}
+
 /// Each disk has its turn, again and again: all its runs in disk mode, and else one.
 void AppendRuns(std::span<const Disk* const> disks, RunContext& context, Compilation& result) {
   std::deque<std::vector<DiskRun>> waiting;
@@ -65,7 +75,7 @@ void AppendRuns(std::span<const Disk* const> disks, RunContext& context, Compila
     auto run = runs.begin();
     do {
       result.records.push_back(std::move(run->record));
-      if (run->sar_windows) result.sar_windows = run->sar_windows;
+      FollowShine(*run, context.parameters, result.sar_windows);
       ++run;
     } while (run != runs.end() && (result.options.disk_mode || run->follows_at_once));
     runs.erase(runs.begin(), run);

@@ -27,7 +27,8 @@ struct Compilation {
   DetectedMethod method = DetectedMethod::kMultipleAliquot;
   /// They fit the batch table. A script without runs has at most a data-file record.
   std::vector<records::BatchRecord> records;
-  /// Those of the program's last shine, from which the analysis starts.
+  /// The SAR windows and shine time as the program's shines leave them, from which the analysis starts: each
+  /// shine sets all three, a ramped shine the shine time alone. Nothing without a shine.
   std::optional<records::ShineWindows> sar_windows;
   std::string disk_listing;  ///< Batch.txt.
   std::string sort_listing;  ///< testpos.txt.

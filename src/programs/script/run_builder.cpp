@@ -41,10 +41,6 @@ std::span<const Command> TakeRun(std::span<const Command>& commands) {
   return run;
 }
 
-bool DoesSomething(std::span<const Command> commands) {
-  return std::ranges::any_of(commands, [](const Command& c) { return c.operation != Operation::kNothing; });
-}
-
 /// Builds one run.
 class RunBuilder {
  public:
@@ -59,7 +55,8 @@ class RunBuilder {
       background_ |= command.HasModifier("BGD");
       Apply(command.operation, CommandArguments(command, disk_.number, context_.values));
     }
-    return {.record = std::move(record_), .sar_windows = sar_windows_};
+    return {
+        .record = std::move(record_), .sar_windows = sar_windows_, .ramped_shine_time = ramped_shine_time_};
   }
 
  private:
@@ -229,6 +226,7 @@ class RunBuilder {
       Warn(fmt::format("OSL device {} not capable of MOSL!", source));
     }
     const double seconds = arguments.Duration(3);
+    ramped_shine_time_ = seconds;
     CarryShineAsBleach(seconds);
     const auto ramp = records::FindRampDividers(record_.power / 2.55, seconds);
     if (!ramp || ramp->count < 1 || ramp->count > kLargestByte * kLargestByte || ramp->step > kLargestByte) {
@@ -246,6 +244,7 @@ class RunBuilder {
   const records::SystemParameters& parameters_;
   BatchRecord record_;
   std::optional<records::ShineWindows> sar_windows_;
+  std::optional<double> ramped_shine_time_;
   bool background_ = false;
   bool irradiated_ = false;
   bool preheated_ = false;
@@ -262,15 +261,15 @@ bool BelongTogether(const BatchRecord& first, const BatchRecord& second, bool si
 
 int CountRuns(const Disk& disk) {
   int runs = 0;
-  for (std::span<const Command> rest = disk.commands; DoesSomething(TakeRun(rest));) ++runs;
+  for (std::span<const Command> rest = disk.commands; !rest.empty(); TakeRun(rest)) ++runs;
   return runs;
 }
 
 std::vector<DiskRun> BuildDiskRuns(const Disk& disk, RunContext& context) {
   std::vector<DiskRun> runs;
   DiskHistory history;
-  std::span<const Command> rest = disk.commands;
-  for (auto commands = TakeRun(rest); DoesSomething(commands); commands = TakeRun(rest)) {
+  for (std::span<const Command> rest = disk.commands; !rest.empty();) {
+    const auto commands = TakeRun(rest);
     DiskRun run = RunBuilder(disk, history, context).BuildRunRecord(commands);
     run.follows_at_once = !runs.empty() && commands.back().measures() &&
                           BelongTogether(runs.back().record, run.record, context.single_aliquot);

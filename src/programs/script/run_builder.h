@@ -15,7 +15,9 @@ struct DiskRun {
   records::BatchRecord record;
   /// No other disk may come between this run and the one before it.
   bool follows_at_once = false;
+  /// A shine sets the program's SAR windows and shine time, a ramped shine its shine time alone.
   std::optional<records::ShineWindows> sar_windows;
+  std::optional<double> ramped_shine_time;
 };
 
 /// What the runs of all the disks of one script are built from.
@@ -28,6 +30,8 @@ struct RunContext {
   bool ignore_all_warnings = false;
 };
 
+/// Each measurement, with the commands before it, is a run. So is what follows the last measurement, whatever
+/// it is: a line of blanks too.
 [[nodiscard]] int CountRuns(const Disk& disk);
 
 /// Throws ScriptError.

@@ -130,7 +130,7 @@ class Parser {
     std::string_view name = DeclaredName(line);
     if (DeclaresOneWord(line)) {
       if (!values_.DeclareVariable(name, value)) Fail();
-    } else if (TakeToken(name) == "LIST") {
+    } else if (equals != kNotFound && TakeToken(name) == "LIST") {
       values_.DeclareList(Trimmed(name), value);
     } else {
       Fail(fmt::format("GetVarName({})", Trimmed(line)));
@@ -142,8 +142,10 @@ class Parser {
       const std::string_view line = text_.NextLine();
       if (Trimmed(line).empty()) continue;
       if (!DeclaresOneWord(line)) {
-        if (WholeWord("END SEQUENCE", line)) return;
-        Fail("GetSeqName");
+        if (!WholeWord("END SEQUENCE", line)) Fail("GetSeqName");
+        // A script that stops here has no method to measure.
+        if (text_.ended()) Fail();
+        return;
       }
       if (sequences_.contains(DeclaredName(line))) Fail();
       Within("MakeNewSequence", [&] { MakeNewSequence(DeclaredName(line)); });
