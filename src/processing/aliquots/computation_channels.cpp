@@ -17,7 +17,8 @@ using records::TimeWindow;
 constexpr ChannelRange kDefaultTlPeak = {14, 30};
 constexpr int kTlBackgroundEnd = 10;
 
-/// The first channel that ends within half its length of `time`.
+/// The first channel that ends within half its length of `time`. Halfway between two edges the time goes to
+/// the earlier: once it stands on that edge, the later one is a whole channel away.
 std::optional<int> ChannelEndingAt(const OslTimeBaseGroup& bases, double time) {
   for (int channel = 1; channel <= bases.TotalPoints(); ++channel) {
     if (std::abs(time - bases.ChannelEndSeconds(channel)) <= 0.501 * bases.ChannelSeconds(channel))

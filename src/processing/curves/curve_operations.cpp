@@ -68,7 +68,9 @@ int ShiftCurve(Curve& curve, double shift, int last) {
 }
 
 double DeadTimeConstant(double heating_rate, double pulse_width_ns) {
-  return heating_rate * 1e-9 * pulse_width_ns / kPointSpacing;
+  // Formed in extended precision and rounded once, as for the subtracted curves already on file, which a new
+  // subtraction then gives again to the last bit.
+  return static_cast<double>(heating_rate * 1e-9L * pulse_width_ns / kPointSpacing);
 }
 
 void CorrectDeadTime(Curve& curve, int last, double dead_time_constant) {

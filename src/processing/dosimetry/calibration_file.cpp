@@ -22,7 +22,7 @@ constexpr ui::Rect kFrame = {31, 1, 48, 6};
 constexpr int kPromptRow = 3;
 constexpr int kTextCol = 33;
 constexpr int kTextWidth = 44;
-constexpr int kMaxTypedLength = 23;
+constexpr int kMaxTypedLength = 255;
 
 void ShowLine(ui::Console& console, int row, std::string_view text) {
   console.WriteAt(records::FitText(text, kTextWidth), row, kTextCol);
@@ -43,7 +43,7 @@ std::string AskCalibrationName(ui::Console& console) {
     if (!name.ends_with(kExtension)) name += kExtension;
     const bool too_long = std::ssize(name) > records::kMaxFileNameLength;
     const bool legal = records::CheckNameCharacters(name);
-    ShowLine(console, kPromptRow + 1, too_long ? "name too long, try again!" : "");
+    if (too_long) console.WriteAt("name too long, try again!", kPromptRow, kTextCol);
     if (!legal) console.WriteAt("Illegal character in name", 12, 34);
     if (legal && !too_long) return name;
   }

@@ -18,6 +18,8 @@ namespace {
 using records::SubtractedRecord;
 
 constexpr std::size_t kMostDigits = 4;
+/// Degrees C; a curve moved further has left the temperature axis.
+constexpr double kFarOffAxis = 1000;
 
 void PutMouseOnLegend(graphics::Graphics& graphics, const LookPicture& picture) {
   const graphics::PlotLayout& layout = graphics.layout();
@@ -53,16 +55,14 @@ std::optional<int> ChooseCurveToShift(graphics::Graphics& graphics, const LookPi
 
 }  // namespace
 
-SubtractedRecord WithShift(const SubtractedRecord& record, double shift) {
+ShiftedRecord WithShift(const SubtractedRecord& record, double shift, int last) {
   constexpr int kFirst = SubtractedRecord::FirstPoint(false);
   records::Curve curve = record.values;
   std::fill_n(curve.begin(), kFirst, 0);
-  const int last = ShiftCurve(curve, shift - record.shift(), record.Length());
-
-  SubtractedRecord shifted = record;
-  shifted.values[SubtractedRecord::kShiftIndex] = shift;
+  ShiftedRecord shifted = {record, ShiftCurve(curve, shift - record.shift(), last)};
+  shifted.record.values[SubtractedRecord::kShiftIndex] = shift;
   for (int point = kFirst; point <= records::kLastPoint; ++point)
-    shifted.values[point] = point <= last ? curve[point] : 0;
+    shifted.record.values[point] = point <= shifted.last ? curve[point] : 0;
   return shifted;
 }
 
@@ -82,8 +82,20 @@ std::optional<PassFailure> ShiftSubtractedCurve(graphics::Graphics& graphics, fi
   const double shift = graphics::GraphInputReal(
       graphics, fmt::format("Shift for curve {} is {} NEW SHIFT ?=", *run,
                             FormatReal(record->shift(), records::RealFormat::kThreeDigits)));
-  const platform::IoCode code = data.WriteSubtracted(*run, WithShift(*record, shift));
-  return WriteFailure(Failed(code) ? code : data.Sync());
+  // The curve is moved from the shift that its points have, which a shift typed in the subtraction menu and
+  // not yet subtracted does not change.
+  const records::RunEntry before = data.runs()[*run];
+  const ShiftedRecord shifted = WithShift(*record, shift, before.subtracted_length);
+  const platform::IoCode code = data.WriteSubtracted(*run, shifted.record);
+  if (Failed(code)) return WriteFailure(code);
+  // The peak moves with the curve, and keeps the height that it was measured at. Far beyond the axis it is
+  // off the plot whatever its place.
+  records::RunEntry& entry = data.runs()[*run];
+  entry.subtracted_length = std::max(shifted.last, 0);
+  entry.peak_height = before.peak_height;
+  entry.peak_temperature = before.peak_temperature +
+                           records::Round(std::clamp(shift - record->shift(), -kFarOffAxis, kFarOffAxis));
+  return WriteFailure(data.Sync());
 }
 
 }  // namespace ostrabel::processing

@@ -8,8 +8,14 @@
 
 namespace ostrabel::processing {
 
-/// The record with `shift` degrees C in place of the shift that it has. Zeros come in at the ends.
-[[nodiscard]] records::SubtractedRecord WithShift(const records::SubtractedRecord& record, double shift);
+struct ShiftedRecord {
+  records::SubtractedRecord record;
+  int last = 0;  ///< Of its points; -1 when the curve has been moved off the axis.
+};
+
+/// The record, whose points end at `last`, with `shift` degrees C in place of the shift that it has. Zeros
+/// come in at the ends.
+[[nodiscard]] ShiftedRecord WithShift(const records::SubtractedRecord& record, double shift, int last);
 
 /// Asks, under the picture on the screen, for one of its runs and a new shift, and rewrites that run's
 /// subtracted record.

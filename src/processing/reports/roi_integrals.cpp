@@ -4,7 +4,6 @@
 
 #include <vector>
 
-#include "files/pickers/run_pickers.h"
 #include "processing/reports/sar_export.h"
 #include "records/numbers.h"
 #include "ui/frames.h"
@@ -74,11 +73,8 @@ std::string Integrals(const Regions& regions, const records::Curve& values, int 
 
 std::string RowEnd(const CurveRecord& record) { return "  " + record.remark + "\r\n"; }
 
-/// The first of the runs says whether the regions are those of TL or of OSL.
 Report IntegralsByRun(const files::Workspace& workspace, const records::RunSelection& marks, CurveForm form) {
   const files::DataFileSet& data = workspace.data;
-  const int first = files::FirstMarked(marks);
-  if (data.runs().Holds(first)) workspace.mode.osl_data = data.runs()[first].is_osl();
   const bool osl = workspace.mode.osl_data;
   const records::OslParameterBlock& block = workspace.parameters.osl_block;
   const Regions regions = RegionsInUse(osl ? block.osl_roi_table : block.tl_roi_table);
@@ -132,6 +128,9 @@ void IntegrateByRois(const files::Workspace& workspace, const records::RunSelect
   const files::DataFileSet& data = workspace.data;
   const CurveForm form = ChooseRawOrSubtracted(workspace.console, kTitle);
   const auto send = [&](const Report& table) { return deliver(WithTitle(data, form, table)); };
+  // The file's first record says whether its regions are those of TL or of OSL, whatever runs are chosen.
+  if (!data.runs().empty())
+    workspace.mode.osl_data = data.runs()[0].is_osl() || workspace.mode.regenerative();
   if (!workspace.mode.regenerative()) {
     send(IntegralsByRun(workspace, marks, form));
   } else if (form == CurveForm::kRaw) {

@@ -24,6 +24,7 @@ constexpr int kColumnPitch = 4;
 constexpr int kIdRow = 3;
 constexpr int kFirstKindRow = 9;
 constexpr int kLastKindRow = 14;
+constexpr platform::Duration kClickPause = std::chrono::milliseconds(200);
 
 struct MeasurementKind {
   const char* name;
@@ -88,7 +89,10 @@ class ConditionScreen {
       ShowConditionDetails();
       const ui::Event event = console_.NextEvent();
       key = event.key ? ui::FoldKey(*event.key) : KeyOf(*event.click);
+      const int before = current_;
       Move(key);
+      // A button held down would otherwise run through the columns.
+      if (event.click && current_ != before) console_.machine().Delay(kClickPause);
     }
     mouse.Reset();
     return key == 'S' ? std::optional(conditions_[current_]) : std::nullopt;

@@ -53,6 +53,7 @@ ShineRate AskRate(ui::Console& console, char key, int last_channel) {
 
 void ShowRates(ui::Console& console, const std::vector<SubtractedRun>& runs) {
   constexpr int kInRow = 10;
+  // Down to the bottom of the screen; the end-point rates of all runs can be printed.
   constexpr int kRows = 9;
   for (int count = 0; count < std::min<int>(runs.size(), kInRow * kRows); ++count)
     console.WriteAt(FormatFixed(runs[count].background, 8, 1), 17 + count / kInRow, 1 + 8 * (count % kInRow));

@@ -67,7 +67,7 @@ Failure SubtractSaaDisk(files::DataFileSet& data, const files::AliquotGroup& dis
 }  // namespace
 
 PassResult SubtractAllRuns(files::DataFileSet& data, std::span<const GlowPair> pairs,
-                           const records::SystemParameters& parameters) {
+                           const records::SystemParameters& parameters, const GlowDone& done) {
   SubtractionOptions options = {.filter = parameters.curve_filter};
   if (parameters.dead_time_correction)
     options.dead_time_constant = DeadTimeConstant(parameters.ramp_rate, parameters.dead_time_pulse_width);
@@ -76,6 +76,7 @@ PassResult SubtractAllRuns(files::DataFileSet& data, std::span<const GlowPair> p
     result.failure = SubtractGlow(data, pair, options, result);
     if (result.failure) break;
     data.runs()[pair.glow].selected = true;
+    if (done) done(pair, result.done.back());
   }
   return Concluded(data, std::move(result));
 }

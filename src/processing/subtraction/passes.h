@@ -33,9 +33,13 @@ struct GlowPair {
   double shift = 0;  ///< Degrees C.
 };
 
+/// Told of each pair as soon as it has been subtracted.
+using GlowDone = std::function<void(const GlowPair&, const SubtractedRun&)>;
+
 /// With the profile's filter and dead-time correction.
 [[nodiscard]] PassResult SubtractAllRuns(files::DataFileSet& data, std::span<const GlowPair> pairs,
-                                         const records::SystemParameters& parameters);
+                                         const records::SystemParameters& parameters,
+                                         const GlowDone& done = {});
 
 /// The background of a shine in counts per second; nothing skips it.
 using ShineRate = std::function<std::optional<double>(const records::CurveRecord&)>;

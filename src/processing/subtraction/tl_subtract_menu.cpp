@@ -23,6 +23,9 @@ namespace {
 
 using records::CurveFilter;
 
+/// What is cleared at least of the line of a background's own shift.
+constexpr int kShiftLineWidth = 45;
+
 std::string_view FilterName(CurveFilter filter) {
   switch (filter) {
     case CurveFilter::kBoxcar3:
@@ -51,6 +54,8 @@ void ChooseFilter(ui::Console& console, CurveFilter& filter) {
 void ListBackgroundRuns(ui::Console& console, const records::RunTable& runs,
                         const std::vector<int>& backgrounds) {
   constexpr int kRows = 7;
+  // A seventh column would reach past the right edge of the screen, into the row below. The run asked for may
+  // be any background run all the same.
   constexpr int kColumns = 6;
   for (int n = 0; n < std::min<int>(backgrounds.size(), kRows * kColumns); ++n) {
     const int col = 22 + 9 * (n / kRows);
@@ -104,23 +109,23 @@ class TlSubtraction {
   }
 
   int AskBackgroundRun(int glow, const std::vector<int>& backgrounds) {
-    ListBackgroundRuns(console_, data_.runs(), backgrounds);
+    if (!std::exchange(list_shown_, true)) ListBackgroundRuns(console_, data_.runs(), backgrounds);
     std::optional<int> chosen;
     while (!chosen || !std::ranges::binary_search(backgrounds, *chosen)) {
-      console_.WriteAt(fmt::format("No BG for disk{:3}. Use what run?{:10}", data_.runs()[glow].disk, ""), 15,
-                       26);
+      console_.WriteAt(fmt::format("No BG for disk{:3}. Use what run?    ", data_.runs()[glow].disk), 15, 26);
       console_.GotoXY(59, 15);
       chosen = ui::ReadInteger(console_, ui::Entry::kLine);
     }
     if (std::exchange(ask_for_all_, false)) {
       console_.WriteAt("Use this for all BG-less TL runs?", 16, 31);
       if (ui::WaitYesNo(console_)) background_for_all_ = chosen;
+      ui::ClearRect(console_, {22, 15, 40, 2});
     }
-    ui::ClearRect(console_, {22, 15, 57, 2});
     return *chosen;
   }
 
   std::vector<GlowPair> PairRuns(const GlowRuns& glows) {
+    list_shown_ = false;
     std::vector<GlowPair> pairs;
     for (const int glow : glows.measurements) {
       std::optional<int> background = FindBackgroundRun(data_.runs(), glow);
@@ -138,8 +143,9 @@ class TlSubtraction {
 
     ui::DrawFrame(console_, {21, 11, 59, 14}, " SUBTRACTING ");
     const std::vector<GlowPair> pairs = PairRuns(glows);
-    const PassResult result = SubtractAllRuns(data_, pairs, workspace_.parameters);
-    if (!result.done.empty()) ShowSubtracted(pairs[result.done.size() - 1], result.done.back().background);
+    const PassResult result = SubtractAllRuns(
+        data_, pairs, workspace_.parameters,
+        [this](const GlowPair& pair, const SubtractedRun& run) { ShowSubtracted(pair, run.background); });
     if (ShowFailure(console_, result.failure)) return;
     console_.WriteAt(" subtraction completed.", 15, 26);
     console_.WriteAt(fmt::format("{:2} glowcurves subtracted", result.done.size()), 16, 26);
@@ -147,13 +153,17 @@ class TlSubtraction {
   }
 
   void ShowSubtracted(const GlowPair& pair, double background_shift) {
+    // A line of a background's own shift is cleared away with the next pair, as far as it reached.
+    const std::string shift_line =
+        background_shift == 0
+            ? ""
+            : fmt::format("{}C shift between BGRUN# {:2} and TLRUN#{:2}",
+                          records::FormatScientific(background_shift, 12), pair.background, pair.glow);
+    console_.WriteAt(fmt::format("{:{}}", shift_line, std::max(kShiftLineWidth, shift_line_width_)), 14, 26);
+    shift_line_width_ = static_cast<int>(shift_line.size());
     console_.WriteAt(fmt::format("{:2} Subtracted from {:2} Shift is {}C", pair.background, pair.glow,
                                  records::FormatFixed(pair.shift, 8, 1)),
                      13, 26);
-    if (background_shift == 0) return;
-    console_.WriteAt(fmt::format("{}C shift between BGRUN# {:2} and TLRUN#{:2}",
-                                 records::FormatScientific(background_shift, 12), pair.background, pair.glow),
-                     14, 26);
   }
 
   const files::Workspace& workspace_;
@@ -161,6 +171,8 @@ class TlSubtraction {
   files::DataFileSet& data_;
   bool use_bg_shift_ = false;  ///< A glow takes the shift of its background, as AutoShift found it.
   bool ask_for_all_ = true;
+  bool list_shown_ = false;   ///< In this pass.
+  int shift_line_width_ = 0;  ///< Of the last line written.
   std::optional<int> background_for_all_;
 };
 

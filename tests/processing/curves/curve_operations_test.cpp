@@ -50,6 +50,8 @@ TEST(CurveOperations, DeadTimeRaisesCountsButNotThoseOfABlindedCounter) {
   EXPECT_NEAR(curve[0], 50251.256, 1e-3);
   EXPECT_EQ(curve[1], 2e7);
   EXPECT_EQ(curve[2], 50000);
+  // Worked out in double precision, the constant would end in ...f4a.
+  EXPECT_EQ(DeadTimeConstant(1, 250), 0x1.ad7f29abcaf48p-25);
 }
 
 }  // namespace

@@ -66,21 +66,27 @@ TEST_F(Look, NextSkipsBackgroundsAndTheFrameFollowsTheKindOfRun) {
 TEST_F(Look, AShiftMovesOnlyTheCurveAndIsMeasuredFromTheStoredOne) {
   Open({PeakedGlow(1, 500), PeakedGlow(2, 900), ShortShine(3)});
   const auto before = StoredSubtracted(lab.pc, "DATA\\T.SUB");
+  // Typed in the subtraction menu, and not subtracted yet.
+  lab.data.runs()[0].shift = 7;
   test::TestPc& pc = Start().Press("S").Type("S0\r1\r2\rDC").Await("T(empshift");
   EXPECT_TRUE(pc.Shows("TEMPERATURE") && pc.Shows("OSL CHANNEL"));
   pc.Type("T7\r2\r").Answer("Curve 2 is OSL. No shift.", "Space");
   pc.Type("T0\r").Await("Shift for curve 0 is 0.0 NEW SHIFT ?=").Type("20\r");
-  pc.Type("T0\r").Await("Shift for curve 0 is 2.00E1").Type("10\r").Press("T Esc E").Finish();
+  pc.Type("T0\r").Await("Shift for curve 0 is 2.00E1").Type("12.5\r").Press("T Esc E").Finish();
 
   const auto after = StoredSubtracted(pc, "DATA\\T.SUB");
   EXPECT_THAT(std::vector(after[0].values.begin(), after[0].values.begin() + 6),
-              ElementsAre(2, 10, 1, 0, 0, 10));
-  EXPECT_EQ(after[0].values[62], 500);
-  EXPECT_EQ(after[0].Length(), 97);
-  EXPECT_EQ(lab.data.runs()[0].peak_temperature, 310);
+              ElementsAre(2, 12.5, 1, 0, 0, 5));
+  EXPECT_THAT(std::vector(after[0].values.begin() + 61, after[0].values.begin() + 65),
+              ElementsAre(10, 255, 255, 10));
+  // The peak moves by the rounded shift, and keeps its height.
+  const records::RunEntry& shifted = lab.data.runs()[0];
+  EXPECT_EQ(shifted.peak_temperature, 300 + 20 - 8);
+  EXPECT_EQ(shifted.peak_height, 500);
+  EXPECT_EQ(shifted.subtracted_length, 98);
   EXPECT_TRUE(after[1] == before[1] && after[2] == before[2]);
-  EXPECT_EQ(WithShift(before[0], 0), before[0]);
-  EXPECT_EQ(WithShift(before[0], 1e9).values[60], 0);
+  EXPECT_EQ(WithShift(before[0], 0, 99).record, before[0]);
+  EXPECT_EQ(WithShift(before[0], 1e9, 99).record.values[60], 0);
 }
 
 TEST_F(Look, AShiftThatCannotBeStoredEndsTheViewerWithAMessage) {

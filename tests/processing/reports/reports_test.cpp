@@ -62,6 +62,16 @@ TEST_F(Reports, AllSelectedCurvesAreIntegratedInCondensedPrint) {
             "         3  3 3.00       24        12*  \r\n>\f");
 }
 
+TEST_F(Reports, TheFirstRecordOfTheFileChoosesTheRegionsOfTlOrOsl) {
+  lab.parameters.osl_block.tl_roi_table = {{{50, 61}}};
+  lab.parameters.osl_block.osl_roi_table = {{{1, 2}}};
+  Start({test::Shine(1, {0, 2, 0, 0}).Natural().Subtracted({1, 4, 6}), FlatGlow(2, 10)});
+  lab.data.runs()[0].selected = false;
+  pc.Press("I S");
+  EXPECT_THAT(pc.printed_text(), HasSubstr("\"dose\" \"Ch  1-  2\"\r\n         1  2 0.00       53 "));
+  EXPECT_TRUE(lab.mode.osl_data);
+}
+
 TEST_F(Reports, TlTestDosesShareTheirLineWithTheNextShine) {
   lab.mode.aliquots = files::AliquotMode::kSingleRegenerative;
   lab.parameters.sar_block.channels = {{1, 1}, {2, 2}};

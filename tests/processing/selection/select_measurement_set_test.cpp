@@ -37,7 +37,10 @@ TEST_F(MeasurementSet, SelectsTheRunsOfOneConditionAndHidesTheOtherBleaches) {
   EXPECT_TRUE(lab.data.runs().bleaches()[0].hidden);
   EXPECT_FALSE(lab.data.runs().bleaches()[1].hidden);
 
-  Start(runs).Click(5, 25).Await("IRSL shine curves").Click(18, 5).Finish();
+  const platform::Instant before = lab.pc.machine().clock().Now();
+  Start(runs).Click(5, 25).Await("IRSL shine curves");
+  EXPECT_GE(lab.pc.machine().clock().Now() - before, std::chrono::milliseconds(200));
+  lab.pc.Click(18, 5).Finish();
   EXPECT_EQ(Selected(), "x....");
   EXPECT_TRUE(go_on && lab.mode.osl_data);
 

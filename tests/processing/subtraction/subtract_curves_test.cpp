@@ -48,6 +48,24 @@ TEST_F(Subtraction, AGlowTakesTheNextBackgroundOfItsDiskElseTheOneBeforeElseTheO
   EXPECT_EQ(Net(3), (records::Curve{-1, 9, 8, 7}));
 }
 
+TEST_F(Subtraction, EachPairIsReportedAsItIsSubtracted) {
+  const auto shifted = [](double shift) {
+    return Flat(1, 2).Background().With([shift](auto& r) { r.set_shift(shift); });
+  };
+  Start({Flat(1, 9), shifted(-5), Flat(1, 9), shifted(0), Flat(1, 9), shifted(0)});
+  // What the screen shows as each subtracted curve is written.
+  std::vector<std::string> shown;
+  lab.console.files().SetWriteFault([&] {
+    shown.push_back(pc.TextAt(13, 26, 40) + "|" + pc.TextAt(14, 26, 50));
+    return platform::IoCode::kOk;
+  });
+  pc.Press("S E").Finish();
+  ASSERT_GE(shown.size(), 3);
+  EXPECT_EQ(shown[1],
+            " 1 Subtracted from  0 Shift is      0.0C|-5.000E+0000C shift between BGRUN#  1 and TLRUN# 0");
+  EXPECT_EQ(shown[2], " 3 Subtracted from  2 Shift is      0.0C|" + std::string(50, ' '));
+}
+
 TEST_F(Subtraction, AppliesDeadTimeFilterFactorAndTheBackgroundsOwnShift) {
   lab.parameters.dead_time_correction = true;
   Start({Glow(1).Points([](int i) { return i == 50 ? 50000 : 0; }).Subtracted({-2.5}),
@@ -133,8 +151,9 @@ TEST_F(Subtraction, AWriteErrorEndsEachKindOfPassAndKeepsTheRecordsBeforeIt) {
 
 TEST_F(Subtraction, TheEndOfEachShineGivesItsOwnRateAndAShineWithoutThoseChannelsIsSkipped) {
   lab.mode.osl_data = true;
+  // The last shine has the first of the channels alone, and its rate is that of its own counting time.
   Start({Shine(1, {0, 1, 2, 0}).Channels({103, 40, 20}), Shine(2, {0, 0, 1, 2}).Channels({105, 50, 50}),
-         Shine(3, {0, 1, 0, 0}).Channels({7}), Flat(4, 9)});
+         Shine(3, {0, 1, 0, 0}).Channels({7}), Flat(4, 9), Shine(5, {0, 1, 1, 0}).Channels({20, 8})});
   pc.Press("S")
       .Type("4\r2\r1\r3\rY")
       .Answer("1 run(s) skipped", "Space")
@@ -144,8 +163,10 @@ TEST_F(Subtraction, TheEndOfEachShineGivesItsOwnRateAndAShineWithoutThoseChannel
   EXPECT_EQ(Net(0), (records::Curve{1, 100, 10, -10}));
   EXPECT_EQ(Net(1), (records::Curve{1, 100}));
   EXPECT_EQ(Net(3), records::Curve{});
+  EXPECT_DOUBLE_EQ(Net(4)[1], 20 - 0.1 * 8);
   EXPECT_EQ(lab.data.runs()[1].subtracted_length, 3);
-  EXPECT_THAT(pc.printed_text(), testing::HasSubstr("   0      30.0\r\n   1       5.0\r\n"));
+  EXPECT_THAT(pc.printed_text(),
+              testing::HasSubstr("   0      30.0\r\n   1       5.0\r\n   4       8.0\r\n"));
 }
 
 TEST_F(Subtraction, ShortShinesLoseTheDeviceTheTypedOrTheirDisksMeasuredBackground) {
