@@ -434,6 +434,16 @@ TEST(BatchRun, AFullFileEndsTheRunAndAProgramThatCannotFitIsRefused) {
   EXPECT_THAT(pc.Sent(), Not(Contains("A1 ")));
 }
 
+TEST(BatchRun, AProgramFitsAFileThatItFillsToFourHundredRuns) {
+  for (const auto& [runs, fits] : {std::pair(397, true), std::pair(398, false)}) {
+    CarouselPc pc;
+    WriteDataFile(pc, kScriptData, std::vector(runs, Glow(1)));
+    pc.EnterMode("T").LoadProgram({NaturalGlow(0), NaturalGlow(1), NaturalGlow(2)});
+    pc.Press("O Y E F \"T\" Enter C").Answer("File exists", "A");
+    pc.Await(fits ? "SYNOPSIS OF T.DAT" : "Batch program will not fit as");
+  }
+}
+
 TEST(BatchRun, OnlyAnOpenFileCanBeDestroyed) {
   CarouselPc pc;
   pc.EnterMode("T").LoadProgram({Remark("^DATA+T"), NaturalGlow(0)}).GoToPanel().Press("G");
