@@ -444,6 +444,30 @@ TEST(BatchRun, AProgramFitsAFileThatItFillsToFourHundredRuns) {
   }
 }
 
+TEST(BatchRun, DecliningTheStartRunKeepsItForGo) {
+  CarouselPc pc;
+  pc.EnterMode("T").LoadProgram({NaturalGlow(0), NaturalGlow(1), NaturalGlow(2)}).OpenFile("T");
+  pc.Press("G N").Answer("Start at PROGRAM Run# (0 to  2) ?=", "2 Enter");
+  pc.Answer("Start at PROGRAM Run# 2?", "N");
+  pc.AwaitMenu().Await("Last prog run# =  1");
+  pc.Press("G").Answer(kReaderPanel, "G");
+  pc.AwaitMenu();
+  EXPECT_THAT(DisksIn(pc, kScriptData), ElementsAre(2));
+}
+
+TEST(BatchRun, OnlyANewDataFileStartsANewPage) {
+  CarouselPc pc;
+  pc.EnterMode("T").LoadProgram({Remark("^DATA+A"), NaturalGlow(0), Remark("!Turn the platter"),
+                                 NaturalGlow(1), Remark("^DATA+B"), NaturalGlow(2)});
+  pc.Press("T").Await(" Short form printing ");
+  pc.GoToPanel().Press("G").Answer("Turn the platter", "Space");
+  pc.AwaitMenu();
+  const std::string printed = pc.ReadText("PRINTER.TXT");
+  const std::size_t second_file = printed.find("DATA\\B.DAT");
+  ASSERT_NE(second_file, std::string::npos) << printed;
+  EXPECT_EQ(std::ranges::count(printed.substr(0, second_file), '\f'), 1) << "only before the second file";
+}
+
 TEST(BatchRun, OnlyAnOpenFileCanBeDestroyed) {
   CarouselPc pc;
   pc.EnterMode("T").LoadProgram({Remark("^DATA+T"), NaturalGlow(0)}).GoToPanel().Press("G");

@@ -122,10 +122,9 @@ bool StartWhere(Station& station) {
   if (from_beginning == 'Y' && !file) return true;
   const std::string question =
       file ? AutoOpenQuestion(*file) : fmt::format("Start at PROGRAM Run# {}?", table.program_run_index);
-  if (Ask(station.console, question) == 'Y' &&
-      (!file || table.program_run_index == 0 || SwitchToFile(station, *file))) {
-    return true;
-  }
+  // Declining only keeps the program from starting now: the run chosen stays, and Go resumes there.
+  if (Ask(station.console, question) != 'Y') return false;
+  if (!file || table.program_run_index == 0 || SwitchToFile(station, *file)) return true;
   table.program_run_index = 0;
   return false;
 }
