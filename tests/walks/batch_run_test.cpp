@@ -325,6 +325,18 @@ TEST(BatchRun, TheNormalizationProgramFollowsTheBatchIntoItsOwnFile) {
   EXPECT_EQ(std::ranges::count(pc.Sent(), "I50 0 "), 2);
 }
 
+TEST(BatchRun, ANormFileIsFoundByAnyOfItsDetectorsFiles) {
+  CarouselPc pc(SystemType::kQX50, [](SystemParameters& p) { p.quadruple_detector_option = true; });
+  pc.WriteFile("DATA\\NRM.DA2", "");
+  pc.EnterMode("T").LoadProgram({NaturalGlow(1)}).Press("O").Answer("Starting up in autonorm mode", "N");
+  pc.Press("F \"nrm\" Enter").Answer("File EXISTS.  ADD to it?", "N");
+  pc.Answer("Filename ?=", "\"new\" Enter").Await("File id: NEW.DAT");
+  for (const char* path : {"DATA\\NEW.DAT", "DATA\\NEW.DA1", "DATA\\NEW.DA2", "DATA\\NEW.DA3"}) {
+    EXPECT_TRUE(pc.Exists(path)) << path;
+  }
+  EXPECT_FALSE(pc.Exists("DATA\\NRM.DAT"));
+}
+
 TEST(BatchRun, AnIrradiatorThatIsPutOnByHandGivesAllDosesFirst) {
   CarouselPc pc(SystemType::kQX80, [](SystemParameters& p) {
     p.irradiator_in_place = false;
