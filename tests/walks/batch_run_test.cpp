@@ -359,6 +359,19 @@ TEST(BatchRun, AnIrradiatorThatIsPutOnByHandGivesAllDosesFirst) {
   EXPECT_THAT(DisksIn(pc, kScriptData), ElementsAre(2, 30, 50));
 }
 
+TEST(BatchRun, TheBatchIrradiationsStartAtAPositionOfTheCarousel) {
+  CarouselPc pc(SystemType::kQX50, [](SystemParameters& p) { p.irradiator_in_place = false; });
+  std::vector program{NaturalGlow(5), NaturalGlow(19)};
+  for (BatchRecord& run : program) {
+    run.irradiation_type = 'X';
+    run.irradiation_time = 2;
+  }
+  pc.EnterMode("T").LoadProgram(program).OpenFile("T").Press("G Y").Answer("Put on irradiator", "Space");
+  pc.Answer("Select Irrad option", "S \"20\" Enter").Answer("Start irrads at what position?", "\"19\" Enter");
+  pc.Answer("then \"G\" to Irrad", "G").Answer("REMOVE IRRADIATOR AND CLICK", "Space").Await("Batch run 0");
+  EXPECT_THAT(pc.Sent(), ElementsAre("M", "O0 ", "J9 ", "I2 0 ", "B"));
+}
+
 TEST(BatchRun, ThePanelCommandsTheReaderBetweenRuns) {
   CarouselPc pc;
   pc.EnterMode("T").LoadProgram({NaturalGlow(0)}).OpenFile("T").Press("G Y").Await(kReaderPanel);
