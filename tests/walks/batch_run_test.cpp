@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "support/carousel_pc.h"
 #include "support/data_files.h"
@@ -500,6 +501,15 @@ TEST(BatchRun, OnlyAnOpenFileCanBeDestroyed) {
   pc.AwaitMenu();
   EXPECT_FALSE(pc.Shows("DESTROY CURRENT FILE?"));
   EXPECT_THAT(StoredCurves(pc, kScriptData), SizeIs(1)) << "the finished measurement";
+}
+
+TEST(BatchRun, AFileThatCannotBeErasedIsReported) {
+  CarouselPc pc;
+  pc.EnterMode("T").LoadProgram({NaturalGlow(0)}).OpenFile("T");
+  std::filesystem::permissions(pc.HostPath("DATA\\T.SUB"), std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::remove);
+  pc.Press("D").Answer("DESTROY CURRENT FILE?", "Y").Await("I/O error: 5 in TakeQX50.TakeData");
+  EXPECT_FALSE(pc.Exists(kScriptData));
 }
 
 TEST(BatchRun, AStoredRunCanBeAltered) {
