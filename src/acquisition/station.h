@@ -57,6 +57,9 @@ struct TakeDataContext {
 
 enum class PrintMode { kShortForm, kLongForm, kNone };
 
+/// The second title line of the plot holds no more.
+inline constexpr std::size_t kRunDescriptionLength = 60;
+
 /// How a take-data mode was left.
 enum class ModeEnd { kExit, kBreakToCompute };
 
@@ -105,7 +108,7 @@ struct Station : TakeDataContext {
   std::optional<programs::CompiledScript> script;
   programs::AutoProgramSettings auto_program;
 
-  /// The treatment of the sample, as the plot shows it.
+  /// The treatment of the sample, as the plot shows it, in at most kRunDescriptionLength characters.
   std::string run_description;
   PanelModel panel;
   PlotState plot;

@@ -134,8 +134,9 @@ void ShowErrorText(Console& console, platform::IoCode code) {
   console.WaitClickOrKey();
 }
 
-void ReportIoError(Console& console, platform::IoCode code, std::string_view routine) {
-  console.WriteLine(fmt::format("\aI/O error {} in {}", Number(code), routine));
+void ReportIoError(Console& console, platform::IoCode code, std::string_view routine,
+                   std::string_view heading) {
+  console.WriteLine(fmt::format("\a{}{} in {}", heading, Number(code), routine));
   console.machine().Sound(1000, 200ms);
 }
 

@@ -27,8 +27,9 @@ char NoYesBox(Console& console, int col, int row, std::string_view title, bool h
 /// Shows the meaning of the code until a key or click. A code without a text, such as kOk, shows nothing.
 void ShowErrorText(Console& console, platform::IoCode code);
 
-/// Writes "I/O error <code> in <routine>" at the cursor and sounds the error tone. It does not wait.
-void ReportIoError(Console& console, platform::IoCode code, std::string_view routine);
+/// Writes "<heading><code> in <routine>" at the cursor and sounds the error tone. It does not wait.
+void ReportIoError(Console& console, platform::IoCode code, std::string_view routine,
+                   std::string_view heading = "I/O error ");
 
 /// Says on row 25 that the printer is not ready, until a key or click. Over a plot it does nothing.
 void ShowNoPrinter(Console& console);

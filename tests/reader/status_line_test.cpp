@@ -59,6 +59,9 @@ TEST(StatusLine, KeepsTheFieldsBeforeAFault) {
     EXPECT_EQ(status.time, 0);
     EXPECT_EQ(ParseStatusHead(fault.line, {}, status), fault.head_code);
   }
+  // A point asked for again is stored only when every detector's count came through.
+  ReaderStatus status;
+  EXPECT_EQ(ParseStatusHead("00000Z000003000002" + std::string(kLine), {.detectors = 4}, status), -16);
 }
 
 }  // namespace

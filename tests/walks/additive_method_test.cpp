@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "records/aliquot_record.h"
+#include "support/data_files.h"
 #include "support/growth_lab.h"
 #include "support/lab_pc.h"
 
@@ -105,6 +106,18 @@ TEST_F(AdditiveMethod, GoesOnAfterAnAbortInAShineWithoutPreheatingAgain) {
   pc_.Press("G").Answer("QX50 CMDS", "G");
   FinishAndCheckFiles();
   EXPECT_THAT(pc_.Sent(), testing::Contains("L60 ").Times(4));
+}
+
+TEST(AdditiveMethodFile, AddingToAFileTakesUpItsShineTemperatureEvenAbove250C) {
+  test::LabPc pc{UseInfraredLeds};
+  test::WriteAliquotFile(pc, "DATA\\S1.SAD", {test::ShortShine(1, 900).With([](records::AliquotRecord& run) {
+                           run.time_bases.sample_temperature = 255;
+                         })});
+  pc.Launch().Press("I A E").Answer("SET IRRAD DATE!", "C").Await("OSL SAA TAKE DATA");
+  pc.Press("A C D").Type("1-2\r").Press("C I O E F").Type("S1\r").Press("C").Answer("File exists", "A");
+  pc.Answer("CHECK IRRAD DATE!", "Enter")
+      .Answer("NDISK in FILE will start at", "Y")
+      .Await("Sample temp.= 255C");
 }
 
 class SampleScriptSaa : public testing::TestWithParam<double> {};

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <algorithm>
+#include <filesystem>
 
 #include "support/carousel_pc.h"
 #include "support/data_files.h"
@@ -325,6 +326,18 @@ TEST(BatchRun, TheNormalizationProgramFollowsTheBatchIntoItsOwnFile) {
   EXPECT_EQ(std::ranges::count(pc.Sent(), "I50 0 "), 2);
 }
 
+TEST(BatchRun, ANormFileIsFoundByAnyOfItsDetectorsFiles) {
+  CarouselPc pc(SystemType::kQX50, [](SystemParameters& p) { p.quadruple_detector_option = true; });
+  pc.WriteFile("DATA\\NRM.DA2", "");
+  pc.EnterMode("T").LoadProgram({NaturalGlow(1)}).Press("O").Answer("Starting up in autonorm mode", "N");
+  pc.Press("F \"nrm\" Enter").Answer("File EXISTS.  ADD to it?", "N");
+  pc.Answer("Filename ?=", "\"new\" Enter").Await("File id: NEW.DAT");
+  for (const char* path : {"DATA\\NEW.DAT", "DATA\\NEW.DA1", "DATA\\NEW.DA2", "DATA\\NEW.DA3"}) {
+    EXPECT_TRUE(pc.Exists(path)) << path;
+  }
+  EXPECT_FALSE(pc.Exists("DATA\\NRM.DAT"));
+}
+
 TEST(BatchRun, AnIrradiatorThatIsPutOnByHandGivesAllDosesFirst) {
   CarouselPc pc(SystemType::kQX80, [](SystemParameters& p) {
     p.irradiator_in_place = false;
@@ -345,6 +358,19 @@ TEST(BatchRun, AnIrradiatorThatIsPutOnByHandGivesAllDosesFirst) {
   pc.Press("G").Answer(" Hit key or button ", "Space");
   EXPECT_EQ(std::ranges::count(pc.Sent(), "I120 10 "), 2);
   EXPECT_THAT(DisksIn(pc, kScriptData), ElementsAre(2, 30, 50));
+}
+
+TEST(BatchRun, TheBatchIrradiationsStartAtAPositionOfTheCarousel) {
+  CarouselPc pc(SystemType::kQX50, [](SystemParameters& p) { p.irradiator_in_place = false; });
+  std::vector program{NaturalGlow(5), NaturalGlow(19)};
+  for (BatchRecord& run : program) {
+    run.irradiation_type = 'X';
+    run.irradiation_time = 2;
+  }
+  pc.EnterMode("T").LoadProgram(program).OpenFile("T").Press("G Y").Answer("Put on irradiator", "Space");
+  pc.Answer("Select Irrad option", "S \"20\" Enter").Answer("Start irrads at what position?", "\"19\" Enter");
+  pc.Answer("then \"G\" to Irrad", "G").Answer("REMOVE IRRADIATOR AND CLICK", "Space").Await("Batch run 0");
+  EXPECT_THAT(pc.Sent(), ElementsAre("M", "O0 ", "J9 ", "I2 0 ", "B"));
 }
 
 TEST(BatchRun, ThePanelCommandsTheReaderBetweenRuns) {
@@ -434,6 +460,40 @@ TEST(BatchRun, AFullFileEndsTheRunAndAProgramThatCannotFitIsRefused) {
   EXPECT_THAT(pc.Sent(), Not(Contains("A1 ")));
 }
 
+TEST(BatchRun, AProgramFitsAFileThatItFillsToFourHundredRuns) {
+  for (const auto& [runs, fits] : {std::pair(397, true), std::pair(398, false)}) {
+    CarouselPc pc;
+    WriteDataFile(pc, kScriptData, std::vector(runs, Glow(1)));
+    pc.EnterMode("T").LoadProgram({NaturalGlow(0), NaturalGlow(1), NaturalGlow(2)});
+    pc.Press("O Y E F \"T\" Enter C").Answer("File exists", "A");
+    pc.Await(fits ? "SYNOPSIS OF T.DAT" : "Batch program will not fit as");
+  }
+}
+
+TEST(BatchRun, DecliningTheStartRunKeepsItForGo) {
+  CarouselPc pc;
+  pc.EnterMode("T").LoadProgram({NaturalGlow(0), NaturalGlow(1), NaturalGlow(2)}).OpenFile("T");
+  pc.Press("G N").Answer("Start at PROGRAM Run# (0 to  2) ?=", "2 Enter");
+  pc.Answer("Start at PROGRAM Run# 2?", "N");
+  pc.AwaitMenu().Await("Last prog run# =  1");
+  pc.Press("G").Answer(kReaderPanel, "G");
+  pc.AwaitMenu();
+  EXPECT_THAT(DisksIn(pc, kScriptData), ElementsAre(2));
+}
+
+TEST(BatchRun, OnlyANewDataFileStartsANewPage) {
+  CarouselPc pc;
+  pc.EnterMode("T").LoadProgram({Remark("^DATA+A"), NaturalGlow(0), Remark("!Turn the platter"),
+                                 NaturalGlow(1), Remark("^DATA+B"), NaturalGlow(2)});
+  pc.Press("T").Await(" Short form printing ");
+  pc.GoToPanel().Press("G").Answer("Turn the platter", "Space");
+  pc.AwaitMenu();
+  const std::string printed = pc.ReadText("PRINTER.TXT");
+  const std::size_t second_file = printed.find("DATA\\B.DAT");
+  ASSERT_NE(second_file, std::string::npos) << printed;
+  EXPECT_EQ(std::ranges::count(printed.substr(0, second_file), '\f'), 1) << "only before the second file";
+}
+
 TEST(BatchRun, OnlyAnOpenFileCanBeDestroyed) {
   CarouselPc pc;
   pc.EnterMode("T").LoadProgram({Remark("^DATA+T"), NaturalGlow(0)}).GoToPanel().Press("G");
@@ -441,6 +501,15 @@ TEST(BatchRun, OnlyAnOpenFileCanBeDestroyed) {
   pc.AwaitMenu();
   EXPECT_FALSE(pc.Shows("DESTROY CURRENT FILE?"));
   EXPECT_THAT(StoredCurves(pc, kScriptData), SizeIs(1)) << "the finished measurement";
+}
+
+TEST(BatchRun, AFileThatCannotBeErasedIsReported) {
+  CarouselPc pc;
+  pc.EnterMode("T").LoadProgram({NaturalGlow(0)}).OpenFile("T");
+  std::filesystem::permissions(pc.HostPath("DATA\\T.SUB"), std::filesystem::perms::owner_write,
+                               std::filesystem::perm_options::remove);
+  pc.Press("D").Answer("DESTROY CURRENT FILE?", "Y").Await("I/O error: 5 in TakeQX50.TakeData");
+  EXPECT_FALSE(pc.Exists(kScriptData));
 }
 
 TEST(BatchRun, AStoredRunCanBeAltered) {

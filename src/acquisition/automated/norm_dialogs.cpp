@@ -2,8 +2,10 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "acquisition/batch/norm_program.h"
 #include "acquisition/data_file/preparation.h"
@@ -40,12 +42,19 @@ bool TakeNormFile(Station& station, const std::string& name) {
   ui::Console& console = station.console;
   platform::FileSystem& files = console.files();
   const std::string path = station.parameters().data_directory + name;
-  if (files.FileExists(path)) {
-    console.WriteAt("File EXISTS.  ADD to it?", 14, 33);
-    return ui::RunMenu(console, {.col = 62, .row = 14, .items = {{'N', "N(o"}, {'Y', "Y(es"}}}) == 'Y';
-  }
+  std::vector<std::string> paths;
+  paths.reserve(station.counters());
   for (int counter = 0; counter < station.counters(); ++counter) {
-    const std::string counter_path = records::CounterFileName(path, counter);
+    paths.push_back(records::CounterFileName(path, counter));
+  }
+  // Any one detector's file of the set may be there already.
+  if (std::ranges::any_of(paths, [&](const std::string& each) { return files.FileExists(each); })) {
+    console.WriteAt("File EXISTS.  ADD to it?", 14, 33);
+    if (ui::RunMenu(console, {.col = 62, .row = 14, .items = {{'N', "N(o"}, {'Y', "Y(es"}}}) != 'Y') {
+      return false;
+    }
+  }
+  for (const std::string& counter_path : paths) {
     if (files.FileExists(counter_path)) continue;
     if (const auto file = files.CreateNew(counter_path); !file) {
       ui::ShowErrorText(console, file.code());
@@ -200,12 +209,14 @@ bool StartNormProgram(Station& station) {
   const bool automatic = station.parameters().irradiator_in_place;
   station.norm_pending = false;
   if (station.table.program_file_name != kNormProgramName && !NormProgram(station, automatic)) return false;
-  if (automatic && station.norm_file_name.empty()) {
-    ui::ShowNotice(station.console, "NORM", "No NORM file was named, so no normalization was run.");
-    station.abort_take = true;
-    return false;
+  if (automatic) {
+    if (station.norm_file_name.empty()) {
+      ui::ShowNotice(station.console, "NORM", "No NORM file was named, so no normalization was run.");
+      station.abort_take = true;
+      return false;
+    }
+    station.data_file_name = station.norm_file_name;
   }
-  station.data_file_name = station.norm_file_name;
   station.table.program_run_index = 0;
   station.norm_started = true;
   const bool opened = CheckProgramFits(station, OpenFile::kNow) && station.data.is_open();

@@ -18,11 +18,12 @@ bool Confirmed(ui::Console& console, int col, std::string_view question) {
 }
 
 /// The menu that follows would wipe the report before it could be read.
-void ReportFailure(Station& station, platform::IoCode code, std::string_view routine) {
+void ReportFailure(Station& station, platform::IoCode code, std::string_view routine,
+                   std::string_view heading = "I/O error ") {
   if (!Failed(code)) return;
   station.graphics.LeaveGraphics();
   station.console.GotoXY(1, 23);
-  ui::ReportIoError(station.console, code, routine);
+  ui::ReportIoError(station.console, code, routine, heading);
   ui::ShowErrorText(station.console, code);
 }
 
@@ -55,7 +56,8 @@ void DestroyCurrentFile(Station& station, int col, std::string_view routine) {
   station.norm_started = station.norm_pending = station.auto_open_pending = false;
   station.curves = {};
   station.run_list.Drop();
-  ReportFailure(station, station.data.Destroy(), routine);
+  ReportFailure(station, station.data.Destroy(), routine,
+                HasCarousel(station.system_type()) ? "I/O error: " : "I/O error ");
 }
 
 void RemoveLastCurve(Station& station) {

@@ -20,6 +20,8 @@ namespace ostrabel::acquisition {
 namespace {
 
 constexpr int kHottestRestoredShine = 250;
+// The additive method's shines may be held hotter.
+constexpr int kHottestRestoredAdditiveShine = 300;
 
 /// Nobody need be at the reader: the program or the normalization has named the file.
 bool RunsOnByItself(const Station& station) {
@@ -78,10 +80,11 @@ Record Required(const platform::IoResult<Record>& record) {
   return *record;
 }
 
-void RestoreShineSettings(Station& station, int light_source, int temperature, double power_percent) {
+void RestoreShineSettings(Station& station, int light_source, int temperature, double power_percent,
+                          int hottest = kHottestRestoredShine) {
   records::OslParameterBlock& block = station.osl_block();
   block.light_source = light_source;
-  block.time_bases.sample_temperature = std::min(temperature, kHottestRestoredShine);
+  block.time_bases.sample_temperature = std::min(temperature, hottest);
   block.power = records::Round(10 * std::clamp(power_percent, 0.0, 100.0));
   station.osl_background.known = true;
 }
@@ -94,7 +97,7 @@ void RestoreFileState(Station& station) {
   if (station.mode.additive()) {
     const records::AliquotRecord record = Required(data.ReadAliquot(last));
     RestoreShineSettings(station, record.light_source, record.time_bases.sample_temperature,
-                         record.power * 100.0 / 255);
+                         record.power * 100.0 / 255, kHottestRestoredAdditiveShine);
     return;
   }
   const records::RunEntry& last_run = data.runs()[last];
@@ -135,7 +138,7 @@ bool ProgramFitsFile(const Station& station) {
   int next = table.program_run_index;
   // A regenerative program goes on where the file ends, and does not begin again.
   if (station.mode.regenerative()) next = ContinuationSlot(table.records(), next, runs).value_or(next);
-  return runs.size() + table.size() - next <= records::kMaxRuns + 1;
+  return runs.size() + table.size() - next <= records::kMaxRuns;
 }
 
 void RefuseFile(Station& station) {

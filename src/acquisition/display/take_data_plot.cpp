@@ -28,13 +28,20 @@ graphics::Axis IntensityAxis(const Station& station) {
   return {"INTENSITY", 0, station.parameters().display_scale};
 }
 
-/// In the plot's viewport. Channel 0 of a shine holds nothing, and lies on the axis.
-Point PlaceOf(const Station& station, int point, double counts) {
+/// Whether a point is kept in the plot's box, or may lie beyond its edges, where the viewport cuts it off.
+enum class Reach { kInsideBox, kBeyondBox };
+
+/// In the plot's viewport. Channel 0 of a shine holds nothing, and lies on the axis. A whole curve may run up
+/// to a plot's height past the box, so that a net curve is seen to fall below zero.
+Point PlaceOf(const Station& station, int point, double counts, Reach reach = Reach::kInsideBox) {
   const PlotLayout& layout = station.graphics.layout();
-  const double height = layout.plot_height - 2;
+  const double bottom = layout.plot_height - 2;
   const double scale = std::max(station.parameters().display_scale, kSmallestDisplayScale);
-  return {(IsShine(station.data.current_curve()) ? point : point + 1) * layout.point_scale,
-          height - std::clamp(counts / scale * layout.plot_height, 0.0, height)};
+  const double up = counts / scale * layout.plot_height;
+  const double limit = layout.plot_height;
+  const double shown =
+      reach == Reach::kInsideBox ? std::clamp(up, 0.0, bottom) : std::clamp(up, -limit, limit);
+  return {(IsShine(station.data.current_curve()) ? point : point + 1) * layout.point_scale, bottom - shown};
 }
 
 /// The first counter has the colour of its light source, and the others colours of their own.
@@ -42,6 +49,13 @@ graphics::Pen PenOf(const Station& station, int counter) {
   const int kind = station.data.current_curve().run_kind();
   const int other_kind = records::kFirstOslRunKind + (kind + counter) % records::kLightSourceCount;
   return {GetRunGraphColour(station.graphics.colours(), counter == 0 ? kind : other_kind)};
+}
+
+/// Extends the counter's curve to `place`. Point 0 starts a new curve.
+void DrawTo(Station& station, int counter, int point, Point place) {
+  Point& pen = station.plot.pens.at(counter);
+  if (point > 0) station.graphics.plot().PlotViewport().Line(pen, place, PenOf(station, counter));
+  pen = place;
 }
 
 std::string Heading(const Station& station, int run, std::optional<int> grain) {
@@ -97,10 +111,7 @@ void ShowLightSourceLabel(Station& station) {
 }
 
 void PlotLivePoint(Station& station, int counter, int point, double counts) {
-  Point& pen = station.plot.pens.at(counter);
-  const Point place = PlaceOf(station, point, counts);
-  if (point > 0) station.graphics.plot().PlotViewport().Line(pen, place, PenOf(station, counter));
-  pen = place;
+  DrawTo(station, counter, point, PlaceOf(station, point, counts));
 }
 
 void PlotWholeCurve(Station& station, bool new_frame, int last_point, const records::Curve& curve,
@@ -110,7 +121,7 @@ void PlotWholeCurve(Station& station, bool new_frame, int last_point, const reco
     DrawTakeDataFrame(station, signal ? signal->run : station.data.runs().last_run_index());
   }
   for (int point = 0; point <= std::min(last_point, records::kLastPoint); ++point) {
-    PlotLivePoint(station, counter, point, curve[point]);
+    DrawTo(station, counter, point, PlaceOf(station, point, curve[point], Reach::kBeyondBox));
   }
 }
 

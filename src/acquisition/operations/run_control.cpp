@@ -41,7 +41,7 @@ bool StartWork(Station& station, char key) {
   if (key == 'I') IrradiateByHand(station);
   if (key == 'A')
     std::ignore = AdvanceAndWait(station, AskAdvancePosition(station), RunControlWatch(station));
-  return key == 'G' || (key == 'B' && BatchPreheat(station));
+  return key == 'B' && BatchPreheat(station);
 }
 
 }  // namespace
@@ -110,10 +110,14 @@ bool PollRunControl(Station& station) {
       ConsoleFromRun(station);
     } else if (key == 'E' || (station.panel.advancing && (key == 'A' || key == ui::kEscape))) {
       ExitRunControl(station);
-    } else if (station.panel.occupied()) {
-      if (!ToggleSwitch(station, key) && key == 'I' && station.panel.irradiating) CancelIrradiation(station);
-    } else if (!ToggleSwitch(station, key) && StartWork(station, key)) {
+    } else if (key == 'G') {
       return true;
+    } else if (ToggleSwitch(station, key)) {
+      // The switches answer at any time.
+    } else if (!station.panel.occupied()) {
+      if (StartWork(station, key)) return true;
+    } else if (key == 'I' && station.panel.irradiating) {
+      CancelIrradiation(station);
     }
   }
   return false;

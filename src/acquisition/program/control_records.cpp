@@ -63,7 +63,8 @@ NextStep TakeControlRecords(Station& station, bool form_feed) {
     const bool names_file = IsDataFileRecord(station.step);
     if (!(names_file ? TakeFileRecord(station, slot) : OperatorPause(station, station.step.remark.substr(1))))
       break;
-    if (form_feed && slot > 0) PrintFormFeed(station);
+    // Each data file starts on a page of its own; a pause keeps to the page.
+    if (form_feed && names_file && slot > 0) PrintFormFeed(station);
     ++slot;
     // A file that no run goes into is not opened.
     if (names_file && !(table.Holds(slot) && IsDataFileRecord(table[slot]))) return NextStep::kNewFile;

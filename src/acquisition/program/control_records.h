@@ -12,7 +12,8 @@ enum class NextStep {
 };
 
 /// Works through the control records from the program's run index on. An aborted pause is not consumed, so
-/// the operator is asked again before the next platter is measured. With `form_feed` each starts a new page.
+/// the operator is asked again before the next platter is measured. With `form_feed` each new data file but
+/// the first starts a new page.
 [[nodiscard]] NextStep TakeControlRecords(Station& station, bool form_feed);
 
 /// Whether a program is loaded whose first record names its data file.

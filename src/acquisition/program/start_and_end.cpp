@@ -63,13 +63,15 @@ int AskStartSlot(ui::Console& console, const programs::BatchTable& table) {
   }
 }
 
+bool IsOpen(const Station& station, const NamedFile& file) {
+  const platform::FileSystem& files = station.console.files();
+  return station.data.is_open() &&
+         files.FullPath(station.data.path()) == files.FullPath(file.directory + file.name);
+}
+
 /// A start behind the record that names the file has to open that file itself.
 bool SwitchToFile(Station& station, const NamedFile& file) {
-  const platform::FileSystem& files = station.console.files();
-  if (station.data.is_open() &&
-      files.FullPath(station.data.path()) == files.FullPath(file.directory + file.name)) {
-    return true;
-  }
+  if (IsOpen(station, file)) return true;
   EndFileWithEof(station);
   if (station.abort_take) return false;
   if (file.slot == station.table.program_run_index) return true;
@@ -122,11 +124,13 @@ bool StartWhere(Station& station) {
   if (from_beginning == 'Y' && !file) return true;
   const std::string question =
       file ? AutoOpenQuestion(*file) : fmt::format("Start at PROGRAM Run# {}?", table.program_run_index);
-  if (Ask(station.console, question) == 'Y' &&
-      (!file || table.program_run_index == 0 || SwitchToFile(station, *file))) {
-    return true;
+  if (Ask(station.console, question) == 'Y') {
+    if (!file || table.program_run_index == 0 || SwitchToFile(station, *file)) return true;
+    table.program_run_index = 0;
+    return false;
   }
-  table.program_run_index = 0;
+  // Declining keeps the run chosen, and Go resumes there; but not into a file that the program does not name.
+  if (file && !IsOpen(station, *file)) table.program_run_index = 0;
   return false;
 }
 
