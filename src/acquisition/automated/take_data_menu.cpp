@@ -9,6 +9,7 @@
 #include "acquisition/dialogs/run_dialogs.h"
 #include "acquisition/display/menu_lines.h"
 #include "acquisition/osl/osl_dialogs.h"
+#include "acquisition/osl/osl_settings.h"
 #include "acquisition/program/control_records.h"
 #include "programs/automatic/generation_forms.h"
 #include "records/number_lists.h"
@@ -81,7 +82,8 @@ std::string WindowText(records::TimeWindow window, bool within_shine) {
 void ShowSarParameters(Station& station) {
   const SystemParameters& p = station.parameters();
   const OslParameterBlock& block = p.sar_block;
-  const bool has_source = block.light_source >= 0 && block.light_source < records::kLightSourceCount;
+  const bool has_source = HasLightSource(block);
+  const std::string power = PowerText(block);
   ui::DrawFrame(station.console, {48, 2, 33, 11}, "SAR OSL PARAMETERS");
   WriteRows(
       station.console, 4, 50,
@@ -91,7 +93,7 @@ void ShowSarParameters(Station& station) {
        "BGD channels " + WindowText(p.sar_background_window, p.sar_background_window.end < p.sar_shine_time),
        fmt::format("Sample temperature= {:3}C", block.time_bases.sample_temperature),
        "deVice: " + (has_source ? OslDeviceLabel(block) : "none"),
-       fmt::format("Output power= {}% max", has_source ? fmt::format("{:5.1f}", block.power / 10.0) : "0"),
+       fmt::format("Output power= {}% max", power.empty() ? "0" : power),
        fmt::format("bgd Countrate= {:6.1f} cps", block.background_rate()), ScannerText(station)});
 }
 
