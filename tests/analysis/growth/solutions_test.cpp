@@ -46,11 +46,17 @@ TEST(SolutionPlot, ScalesToThePlateauAndNeverToNothing) {
   }
 }
 
-TEST(SolutionLog, WritesNumbersAsSpreadsheetsExpectThem) {
-  const std::pair<double, std::string_view> cases[] = {{0, "0.0000"},         {-2.5, "-2.5000"},
-                                                       {10, "10.0000"},       {100, "1.0000E+2"},
-                                                       {1234.5, "1.2345E+3"}, {0.00123, "1.2300E-3"}};
-  for (const auto& [number, text] : cases) EXPECT_EQ(WriteScientific(number, 4), text);
+TEST(SolutionLog, WritesNumbersWithTheExponentOfTheirNaturalLogarithm) {
+  // ln(x) / ln(10) falls just short of a whole power, or lands on it and rounds to even, so that a power of
+  // ten may be written one step down.
+  const std::pair<double, std::string_view> cases[] = {
+      {0, "0.0000"},         {-2.5, "-2.5000"},      {10, "10.0000"},       {100, "1.0000E+2"},
+      {1234.5, "1.2345E+3"}, {0.00123, "1.2300E-3"}, {0.1, "1.0000E-1"},    {-0.1, "-1.0000E-1"},
+      {0.095, "9.5000E-2"},  {0.01, "1.0000E-2"},    {1e-5, "10.0000E-6"},  {1000, "10.0000E+2"},
+      {950000, "9.5000E+5"}, {1e6, "10.0000E+5"},    {-1e6, "-10.0000E+5"}, {1.05e6, "1.0500E+6"},
+  };
+  for (const auto& [number, text] : cases) EXPECT_EQ(WriteScientific(number, 4), text) << number;
+  EXPECT_EQ(WriteScientific(1.5, 0), "1.5000000000000");
 }
 
 TEST(SolutionLog, IsNeverAppendedToAMeasurement) {
