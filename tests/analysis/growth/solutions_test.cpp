@@ -36,11 +36,20 @@ TEST(SolutionAverages, CountWarningsButNotFailuresOrGaps) {
   EXPECT_NEAR(weighted.error, 0.894, 0.001);
 }
 
-TEST(SolutionPlot, ScalesToThePlateauAndNeverToNothing) {
-  const std::vector<Solution> plateau = {Solved(20, 1), Solved(-21, 2), Solved(900, 5000),
-                                         Solved(1e6, 1, FitStatus::kNoMinimum)};
-  EXPECT_EQ(SolutionScale(plateau), 30) << "the dose lost in its error stays off the scale";
-  EXPECT_EQ(SolutionScale(std::vector{Solved(900, 5000)}), 6000);
+TEST(SolutionPlot, ScalesToEverySolutionOfTheRangeAndNeverToNothing) {
+  const std::vector<Solution> plateau = {Solved(20, 1), Solved(-21, 2)};
+  EXPECT_EQ(SolutionScale(plateau), 30);
+  const struct {
+    Solution added;
+    double scale;
+  } cases[] = {{Solved(900, 5000), 6000},
+               {Solved(200, 1, FitStatus::kNoMinimum), 300},
+               {Unsolved(FitStatus::kNotAvailable), 30}};
+  for (const auto& [added, scale] : cases) {
+    std::vector<Solution> solutions = plateau;
+    solutions.push_back(added);
+    EXPECT_EQ(SolutionScale(solutions), scale) << added.fit.ed;
+  }
   for (const std::vector<Solution>& nothing : {std::vector<Solution>{}, std::vector{Solved(0, 0)}}) {
     EXPECT_EQ(SolutionScale(nothing), 1);
   }
