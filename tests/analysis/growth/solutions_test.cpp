@@ -5,6 +5,8 @@
 #include "analysis/growth/plots/solution_plot.h"
 #include "analysis/growth/reports/solution_log.h"
 #include "analysis/growth/solving/solution_table.h"
+#include "records/numbers.h"
+#include "support/graphics_test.h"
 
 namespace ostrabel::analysis {
 namespace {
@@ -85,11 +87,50 @@ TEST(GrowthPlotMapping, ReachesLeftToTheSolutionInWholeTicks) {
                                     {.dose_span = span, .series = {{{{.dose = 8, .intensity = 70}}}}});
     EXPECT_DOUBLE_EQ(mapping.min_dose(), min_dose) << span;
     EXPECT_DOUBLE_EQ(mapping.At(10, 0).x, layout.plot_right());
-    EXPECT_DOUBLE_EQ(mapping.At(0, mapping.max_intensity()).y, layout.plot_top());
+    EXPECT_DOUBLE_EQ(mapping.At(0, 1.12 * mapping.max_intensity()).y, layout.plot_top())
+        << "the top 12 % is left to the labels";
   }
   const GrowthPlotMapping dark(layout, {.series = {{{{.dose = 0, .intensity = -3}}}}});
   EXPECT_DOUBLE_EQ(dark.At(0, 0).x, layout.plot_left);
   EXPECT_DOUBLE_EQ(dark.At(0, 0).y, layout.plot_bottom());
+}
+
+class RunNumbers : public test::GraphicsTest {};
+
+TEST_F(RunNumbers, StackUpInColumnsWithALineForEachLikeDose) {
+  struct Number {
+    double dose;
+    double column;  ///< The dose at which its column starts.
+    int line;       ///< Below the top of the plot.
+  };
+  const struct {
+    std::vector<Number> numbers;
+    bool shifted;
+  } cases[] = {
+      // 10.6 shares the column of 10 but is no like dose of it, and rises above the lines kept for those.
+      {{{0, 0, 3}, {0, 0, 2}, {10, 10, 3}, {10.4, 10, 2}, {10.6, 10, 1}, {30, 30, 2}}, false},
+      // The last point counts as a like dose whatever its own.
+      {{{0, 0, 2}, {400, 400, 3}, {421, 400, 2}}, true},
+  };
+  const graphics::PlotLayout& layout = plot_.layout();
+  for (const auto& [numbers, shifted] : cases) {
+    PointSeries series{.numbered = true, .shifted = shifted};
+    for (const Number& number : numbers) {
+      series.points.push_back(
+          {.index = 50 + static_cast<int>(series.points.size()), .dose = number.dose, .intensity = 100});
+    }
+    const GrowthPicture picture{.series = {series}};
+    DrawGrowthPlot(plot_, picture);
+    const GrowthPlotMapping mapping(layout, picture);
+    for (const processing::GrowthMember& member : series.points) {
+      const Number& number = numbers[member.index - 50];
+      const platform::PixelBox box = BoxOf(std::to_string(member.index));
+      EXPECT_EQ(box.top, layout.plot_top() + number.line * layout.text_line()) << number.dose;
+      EXPECT_EQ(box.left,
+                records::Round(mapping.At(number.column, 0).x + layout.Chars(shifted ? 2.75 : 0.25)))
+          << number.dose;
+    }
+  }
 }
 
 }  // namespace

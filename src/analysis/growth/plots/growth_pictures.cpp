@@ -76,8 +76,9 @@ void AddGroups(GrowthPicture& picture, const AnalysisContext& context, const Gro
     if (context.mode.regenerative()) picture.series.push_back({MembersOf(fit.set2.points), Symbol::kDiamond});
     return;
   }
-  picture.series.push_back({step.groups.group1.members, Symbol::kSquare, numbered});
-  picture.series.push_back({step.groups.group2.members, Symbol::kDiamond, numbered});
+  const bool first_aside = context.type->first_numbers_aside;
+  picture.series.push_back({step.groups.group1.members, Symbol::kSquare, numbered, first_aside});
+  picture.series.push_back({step.groups.group2.members, Symbol::kDiamond, numbered, !first_aside});
 }
 
 /// Moves the second group on to the curve of the first. A slide also shows where it came from.
