@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "platform/screen/bitmap.h"
 #include "support/growth_lab.h"
 
 namespace ostrabel::test {
@@ -102,6 +103,22 @@ INSTANTIATE_TEST_SUITE_P(MultipleAliquots, KnownDose,
                            return std::get<Case>(info.param).name +
                                   (std::get<bool>(info.param) ? "Saturating" : "Linear");
                          });
+
+TEST(KnownDose, OfAlphaEfficiencyIsShownWithTheBetaRunsAloneAndPrintedWithBoth) {
+  LabPc pc;
+  WriteDataFile(pc, "DATA\\ALL.DAT", EveryTreatment(Linear));
+  OpenForGrowth(pc.Launch(), "M", "ALL.DAT");
+  pc.Press("6 N S").Type("300\r").Press("X").Answer("u-2 ALPHA", "C").Answer("Gy(BETA)", "C");
+  pc.Await("Comment: O.K.");
+  const auto numbered = [&pc](std::string_view run) {
+    return std::ranges::count(pc.machine().bitmap()->strings(), run, &platform::DrawnString::text) > 0;
+  };
+  EXPECT_TRUE(numbered("34")) << "a beta run at 80 Gy";
+  EXPECT_FALSE(numbered("42")) << "an alpha run";
+  EXPECT_FALSE(pc.Shows("u-2 ALPHA"));
+  pc.Press("G");
+  EXPECT_EQ(pc.printed_pictures().size(), 1);
+}
 
 /// The natural and five regenerations with their test doses, on a disk that gains 10 % in every cycle.
 void AddSarDisk(std::vector<CurveRun>& runs, int disk, double natural_dose, double test_dose = 5) {

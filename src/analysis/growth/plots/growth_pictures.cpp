@@ -126,15 +126,19 @@ PlotHeading HeadingOf(const AnalysisContext& context) {
           FunctionTypeName(context.choice.function)};
 }
 
-GrowthPicture SolutionPicture(const AnalysisContext& context, const GrowthStep& step, bool numbered) {
+GrowthPicture SolutionPicture(const AnalysisContext& context, const GrowthStep& step, bool numbered,
+                              bool on_paper) {
   const AnalysisType& type = *context.type;
   const Solution& solution = step.solution;
   // Straight first and second glows are not slid together: each keeps a line of its own.
   const bool two_lines = type.method == FitMethod::kCeramic && !solution.slid();
+  // The screen ends with the beta or gamma set on a frame of its own, after the alpha set's.
+  const bool first_alone = !on_paper && type.method == FitMethod::kAlphaEfficiency;
 
   GrowthPicture picture = EmptyPicture(context, step);
   AddGroups(picture, context, step, numbered);
-  AddCurves(picture, type, solution, two_lines ? Side::kBoth : type.curves);
+  if (first_alone) picture.series.resize(1);
+  AddCurves(picture, type, solution, first_alone ? Side::kFirst : two_lines ? Side::kBoth : type.curves);
   AddChiSquare(picture, solution, two_lines ? Side::kNeither : type.chi_square);
   if (!solution.usable()) return picture;
 

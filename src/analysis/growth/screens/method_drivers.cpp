@@ -129,7 +129,8 @@ bool ShowSolution(const AnalysisScreens& screens, const GrowthStep& step) {
 
   const char key = AskWhatNow(graphics);
   if (key == 'G' || key == 'P') {
-    const GrowthPicture picture = SolutionPicture(context, step, key == 'G' && method != FitMethod::kSlide);
+    const GrowthPicture picture =
+        SolutionPicture(context, step, key == 'G' && method != FitMethod::kSlide, /*on_paper=*/true);
     PrintAnalysisPlot(screens, [&picture](graphics::Plot& plot) { DrawGrowthPlot(plot, picture); });
   }
   return key != 'C';
