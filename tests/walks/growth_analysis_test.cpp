@@ -224,7 +224,8 @@ TEST_F(GrowthAnalysis, AsksWhichRadiationWhenThereAreTwoSeries) {
   for (const double signal : {475, 485}) runs.push_back(FlatGlow(signal).Natural().Gamma(100));
   Open("ADD.DAT", runs);
   pc_.Press("1").Answer("RADIATION CHOICE", "G").Await("UNBLEACHED  (Gamma)");
-  pc_.Press("M 3").Type("0\r2.34\r").Await("Linear (2.3% Fixed %E)").Press("A C C");
+  // An error that rounds to 0.0 % would give the points infinite weights.
+  pc_.Press("M 3").Type("0.04\r2.34\r").Await("Linear (2.3% Fixed %E)").Press("A C C");
   EXPECT_TRUE(pc_.ShowsAt(6, 56, "    10.000"));
 }
 
