@@ -92,23 +92,35 @@ std::vector<std::uint8_t> EncodeLabelFile(const LabelFile& file) {
   return bytes;
 }
 
-std::optional<Labels> ParseLabelsText(std::string_view text) {
+std::optional<Labels> ParseLabelsText(std::string_view text, const LabelsProgress& progress) {
   const std::vector<std::string> lines = SplitLines(text);
+  const auto tell = [&progress](LabelsPart part, int line) {
+    if (progress) progress(part, line);
+  };
   Labels labels;
 
   auto line = std::ranges::find(lines, "$H");
   if (lines.end() - line <= std::ssize(labels.intro)) return std::nullopt;
-  for (LabelEntry& entry : labels.intro) entry.text = LabelText(*++line);
+  int number = 0;
+  for (LabelEntry& entry : labels.intro) {
+    entry.text = LabelText(*++line);
+    tell(LabelsPart::kIntro, number++);
+  }
 
   line = std::find(line + 1, lines.end(), "$E");
   if (line == lines.end()) return std::nullopt;
 
   LabelEntry* last = nullptr;
+  LabelsPart part = LabelsPart::kLeftPage;
+  number = 0;
   for (std::size_t record = 0; record < labels.entries.size() && ++line != lines.end();) {
     if (*line == "$R") {
       record = kFirstRightPageEntry;
+      part = LabelsPart::kRightPage;
+      number = 0;
     } else {
       last = &(labels.entries[record++] = ParseLabelLine(*line));
+      tell(part, number++);
     }
   }
   // The last line may end in the bottom right cell, and writing there would scroll the screen.

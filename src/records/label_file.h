@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -69,8 +70,13 @@ struct LabelFile {
 [[nodiscard]] std::optional<AgeConstants> DecodeAgeConstants(ByteView bytes);
 [[nodiscard]] std::vector<std::uint8_t> EncodeLabelFile(const LabelFile& file);
 
+enum class LabelsPart { kIntro, kLeftPage, kRightPage };
+/// Told of each line that is read, by its part and its number there. The lines after a "$R" count from 0.
+using LabelsProgress = std::function<void(LabelsPart, int line)>;
+
 /// Reads Labels.txt: the intro after a line "$H", the left page after "$E" and the right page after "$R".
 /// Nothing when "$H" or "$E" is missing.
-[[nodiscard]] std::optional<Labels> ParseLabelsText(std::string_view text);
+[[nodiscard]] std::optional<Labels> ParseLabelsText(std::string_view text,
+                                                    const LabelsProgress& progress = {});
 
 }  // namespace ostrabel::records

@@ -95,6 +95,17 @@ TEST_F(Printing, TheFolderGetsAPictureOfTheTextScreen) {
   EXPECT_FALSE(dark.contains({639, 399}));
 }
 
+TEST_F(Printing, SaysWhatItWaitsForOnTheWayToThePrinterAndBack) {
+  pc_.Start([&] {
+    console_.WaitKey();
+    PrintPlot(graphics_, Direct(5, 16 + 1), [&](Plot& plot) { Draw(plot); },
+              {.wait_message = "to the printer", .return_message = "back to the screen"});
+  });
+  pc_.machine().TakeKey({' '});
+  pc_.Await("to the printer").Await("back to the screen").Finish();
+  EXPECT_EQ(pc_.printed_pictures().size(), 1);
+}
+
 TEST_F(Printing, AModeThatDoesNotExistEndsTheProgram) {
   pc_.Start([&] { PrintPlot(graphics_, Direct(3, 255), [](Plot&) {}); });
   EXPECT_EQ(pc_.Answer("Can't initialize graphic mode for printer output.", "Space").Finish(), 1);

@@ -50,6 +50,16 @@ TEST_F(AgeWalk, TheStoredConstantsSurviveEscapeAFullDiskAndMissingLabels) {
   EXPECT_EQ(pc.ReadBytes("VESDRA.LBL"), file);
 }
 
+TEST_F(AgeWalk, TheEditorDotsEachLineOfTheLabelsAsItReadsThem) {
+  pc.Launch().Press("U").Await("HIT <ENTER> KEY TO CONTINUE.");
+  pc.machine().TakeKey({platform::kEnter});
+  // 30 lines of the left page over the 24 of the intro, then 34 of the right page, of which the first gets
+  // none.
+  pc.Await(std::string(33, '.'));
+  EXPECT_TRUE(pc.ShowsAt(13, 14, " " + std::string(30, '.') + " "));
+  EXPECT_TRUE(pc.ShowsAt(14, 14, " " + std::string(33, '.') + " "));
+}
+
 TEST_F(AgeWalk, TheResultsFollowEveryChangeOfTheInputs) {
   TypeConstants();
   pc.Press("A");

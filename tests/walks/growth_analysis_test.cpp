@@ -30,6 +30,27 @@ std::vector<CurveRun> WithRegeneratedRuns() {
   return runs;
 }
 
+/// As AdditiveRuns, but for a peak about 280 C that grows too fast at 40 Gy for a parabola to reach zero.
+std::vector<CurveRun> RunsWithAPeakThatGrowsTooFast() {
+  struct Signals {
+    double dose, line, peak;
+  };
+  const Signals points[] = {{0, 238, 238},  {0, 242, 242},  {10, 357, 357},  {10, 363, 363},
+                            {20, 476, 476}, {20, 484, 484}, {40, 715, 1400}, {40, 725, 1410}};
+  std::vector<CurveRun> runs;
+  for (const Signals& signals : points) {
+    runs.push_back(Glow(1)
+                       .LastPoint(79)
+                       .Subtracted({1, 0, 0},
+                                   [signals](int point) {
+                                     return point >= 45 && point <= 66 ? signals.peak : signals.line;
+                                   })
+                       .Natural()
+                       .Beta(10 * signals.dose));
+  }
+  return runs;
+}
+
 class GrowthAnalysis : public testing::Test {
  protected:
   void Open(const std::string& name = "ADD.DAT", const std::vector<CurveRun>& runs = AdditiveRuns()) {
@@ -77,6 +98,22 @@ TEST_F(GrowthAnalysis, SolvesOneTemperatureAndRefitsWithoutADeletedPoint) {
   EXPECT_TRUE(pc_.ShowsAt(6, 56, "    20.119+-     0.634")) << "the deletion holds at every temperature";
   pc_.Press("E 1 A C C");
   EXPECT_TRUE(pc_.ShowsAt(6, 56, "    20.000+-     0.467")) << "but not in the next analysis";
+}
+
+TEST_F(GrowthAnalysis, KeepsTheFirstFitsDetailThroughTheRefitsAndNoFailedDoseOnTheRegions) {
+  Open("ADD.DAT", RunsWithAPeakThatGrowsTooFast());
+  pc_.Press("1 C 2").Answer("Quadratic (Equal Errs)", "A C");
+  pc_.Answer("Comment: Fitting problem is ill-conditioned: solution doesn", "C");
+  EXPECT_TRUE(pc_.ShowsAt(22, 2, "solution doesn't exist;"));
+  pc_.Press("X");
+  EXPECT_TRUE(pc_.ShowsAt(16, 49, "ROI#0 250-300: no solution"));
+
+  // Without the two points at 40 Gy the peak grows in a straight line.
+  pc_.Press("S").Type("300\r").Press("X F9 D F9 F9 D C").Await("Comment: O.K. solution doesn't exist; ");
+  pc_.Press("C E 1 S").Type("300\r").Press("X D D D D D D C");
+  pc_.Answer("Comment: Insufficient data for error evaluation solution do", "C");
+  EXPECT_TRUE(pc_.ShowsAt(21, 2, "Insufficient data for error evaluation"));
+  EXPECT_TRUE(pc_.ShowsAt(22, 1, std::string(80, ' '))) << "only the general failure has a detail";
 }
 
 TEST_F(GrowthAnalysis, RefusesAFunctionWithMoreParametersThanDoses) {
@@ -187,7 +224,8 @@ TEST_F(GrowthAnalysis, AsksWhichRadiationWhenThereAreTwoSeries) {
   for (const double signal : {475, 485}) runs.push_back(FlatGlow(signal).Natural().Gamma(100));
   Open("ADD.DAT", runs);
   pc_.Press("1").Answer("RADIATION CHOICE", "G").Await("UNBLEACHED  (Gamma)");
-  pc_.Press("M 3").Type("0\r2.34\r").Await("Linear (2.3% Fixed %E)").Press("A C C");
+  // An error that rounds to 0.0 % would give the points infinite weights.
+  pc_.Press("M 3").Type("0.04\r2.34\r").Await("Linear (2.3% Fixed %E)").Press("A C C");
   EXPECT_TRUE(pc_.ShowsAt(6, 56, "    10.000"));
 }
 

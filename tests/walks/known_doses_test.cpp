@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "platform/screen/bitmap.h"
 #include "support/growth_lab.h"
 
 namespace ostrabel::test {
@@ -103,11 +104,31 @@ INSTANTIATE_TEST_SUITE_P(MultipleAliquots, KnownDose,
                                   (std::get<bool>(info.param) ? "Saturating" : "Linear");
                          });
 
-/// The natural and five regenerations with their test doses, on a disk that gains 10 % in every cycle.
-void AddSarDisk(std::vector<CurveRun>& runs, int disk, double natural_dose, double test_dose = 5) {
+TEST(KnownDose, OfAlphaEfficiencyIsShownWithTheBetaRunsAloneAndPrintedWithBoth) {
+  LabPc pc;
+  WriteDataFile(pc, "DATA\\ALL.DAT", EveryTreatment(Linear));
+  OpenForGrowth(pc.Launch(), "M", "ALL.DAT");
+  pc.Press("6 N S").Type("300\r").Press("X").Answer("u-2 ALPHA", "C").Answer("Gy(BETA)", "C");
+  pc.Await("Comment: O.K.");
+  const auto numbered = [&pc](std::string_view run) {
+    return std::ranges::count(pc.machine().bitmap()->strings(), run, &platform::DrawnString::text) > 0;
+  };
+  EXPECT_TRUE(numbered("34")) << "a beta run at 80 Gy";
+  EXPECT_FALSE(numbered("42")) << "an alpha run";
+  EXPECT_FALSE(pc.Shows("u-2 ALPHA"));
+  pc.Press("G");
+  EXPECT_EQ(pc.printed_pictures().size(), 1);
+}
+
+/// The natural and five regenerations with their test doses, on a disk that gains 10 % in every cycle. The
+/// regenerated signals may scatter, alternately up and down.
+void AddSarDisk(std::vector<CurveRun>& runs, int disk, double natural_dose, double test_dose = 5,
+                double scatter = 0) {
   double sensitivity = 100;
+  double sign = 1;
   const auto shine = [&](double dose_held, double dose_given) -> CurveRun& {
-    const double signal = sensitivity * Saturating(dose_held);
+    const double signal =
+        sensitivity * Saturating(dose_held) * (dose_given == 0 ? 1 : 1 + (sign = -sign) * scatter);
     CurveRun run = Shine(disk, {0, 0, 40, 0}).Regenerative().Beta(10 * dose_given);
     run.Points([signal](int channel) { return 50 + (channel == 1 ? signal : 0); });
     return runs.emplace_back(run.Subtracted({1, signal, 1}));
@@ -139,6 +160,18 @@ TEST(KnownSingleAliquotDose, IsRegeneratedOnceTheTestDosesCorrectTheSensitivity)
 
   pc.Press("N N").Answer("(no norm)", "C 1 S").Type("4\r5\r").Answer("disk 5", "L");
   EXPECT_THAT(pc.printed_text(), testing::ContainsRegex("AT DISK 5\r\nSOLUTION: ED = +1[0-9]\\."));
+}
+
+TEST(KnownSingleAliquotDose, IsPrintedWithTheChiSquareOfItsRegenerationCurve) {
+  std::vector<CurveRun> runs;
+  AddSarDisk(runs, 3, 12, 5, 0.05);
+  LabPc pc;
+  WriteDataFile(pc, "DATA\\SAR.DAT", runs);
+  OpenForGrowth(pc.Launch(), "S R", "SAR.DAT");
+  pc.Press("2").Answer("SINGLE ALIQUOT REGENERATIVE (OSL norm)", "C 4 A").Answer("DISKS", "L");
+  // The natural alone is no curve, and has no chi-square of its own.
+  EXPECT_THAT(pc.printed_text(),
+              testing::ContainsRegex("\r\n  3 +[0-9.]+ \\+- +[0-9.]+   O\\.K\\.  chi\\^2 = [1-9]"));
 }
 
 /// Each cycle of preheat and shine takes away some of every dose given so far.

@@ -41,9 +41,27 @@ constexpr int kValueColumn = 31;
 constexpr int kValueWidth = 10;
 constexpr int kPromptRow = 24;
 
+/// A dot for each line read: those of the intro on row 13, those of the left page over them one column
+/// further left, and those of the right page on row 14, where the first line after "$R" gets none.
+void ShowLineRead(ui::Console& console, records::LabelsPart part, int line) {
+  constexpr int kDotRow = 13;
+  constexpr int kFirstDotCol = 15;
+  if (part == records::LabelsPart::kIntro) {
+    console.WriteAt(".", kDotRow, kFirstDotCol + 1 + line);
+  } else if (part == records::LabelsPart::kLeftPage) {
+    console.WriteAt(".", kDotRow, kFirstDotCol + line);
+  } else if (line > 0) {
+    console.WriteAt(".", kDotRow + 1, kFirstDotCol + line - 1);
+  }
+}
+
 std::optional<records::Labels> ReadLabels(ui::Console& console) {
   const auto text = console.files().ReadText(records::kLabelsTextName);
-  auto labels = text ? records::ParseLabelsText(*text) : std::nullopt;
+  auto labels =
+      text ? records::ParseLabelsText(
+                 *text, [&console](records::LabelsPart part, int line) { ShowLineRead(console, part, line); })
+           : std::nullopt;
+  console.machine().Poll();
   std::optional<std::string> fault;
   if (!text) {
     fault = ui::ErrorText(Number(text.code()));

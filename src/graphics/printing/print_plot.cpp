@@ -120,7 +120,12 @@ bool PrintPlot(Graphics& graphics, const records::PrinterRecord& printer,
   console.machine().Poll();
   Plot plot(page->device, console.clock());
   draw(plot);
-  return Arrived(console, SendPage(console.machine().printer(), *page, plot.bitmap()));
+  const IoCode sent = SendPage(console.machine().printer(), *page, plot.bitmap());
+  if (!options.return_message.empty()) {
+    console.WriteLine(options.return_message);
+    console.machine().Poll();
+  }
+  return Arrived(console, sent);
 }
 
 }  // namespace ostrabel::graphics

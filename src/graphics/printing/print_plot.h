@@ -20,6 +20,8 @@ struct PrintOptions {
   /// A bar on the screen that is to be left out of a screen dump.
   const CommandBar* bar = nullptr;
   std::string_view wait_message = "Please wait for the printer output...";
+  /// Shown once the page has gone to a printer with direct graphics, while the screen comes back.
+  std::string_view return_message{};
 };
 
 /// For a printer with direct graphics, `draw` draws the whole plot once more, on an empty page with its own

@@ -74,10 +74,10 @@ TEST(Age, TheReportHoldsEveryFieldOfTheScreenUnderEverySetOfOptions) {
   }
 }
 
-TEST(Age, ANegativeAgeKeepsItsSign) {
+TEST(Age, ANegativeAgeKeepsItsSignAndItsErrorIsAMagnitude) {
   AgeForm form = FullForm(0);
   form.age_values[7] = -3050;
-  EXPECT_THAT(AgeReport(form, StarterLabels()), HasSubstr("Age (years)    -3913.4 +-"));
+  EXPECT_THAT(AgeReport(form, StarterLabels()), HasSubstr("Age (years)    -3913.4 +-  358.01"));
 }
 
 TEST(Age, LabelsWithAMisplacedFieldAreRefused) {

@@ -5,6 +5,8 @@
 #include "analysis/growth/plots/solution_plot.h"
 #include "analysis/growth/reports/solution_log.h"
 #include "analysis/growth/solving/solution_table.h"
+#include "records/numbers.h"
+#include "support/graphics_test.h"
 
 namespace ostrabel::analysis {
 namespace {
@@ -36,21 +38,36 @@ TEST(SolutionAverages, CountWarningsButNotFailuresOrGaps) {
   EXPECT_NEAR(weighted.error, 0.894, 0.001);
 }
 
-TEST(SolutionPlot, ScalesToThePlateauAndNeverToNothing) {
-  const std::vector<Solution> plateau = {Solved(20, 1), Solved(-21, 2), Solved(900, 5000),
-                                         Solved(1e6, 1, FitStatus::kNoMinimum)};
-  EXPECT_EQ(SolutionScale(plateau), 30) << "the dose lost in its error stays off the scale";
-  EXPECT_EQ(SolutionScale(std::vector{Solved(900, 5000)}), 6000);
+TEST(SolutionPlot, ScalesToEverySolutionOfTheRangeAndNeverToNothing) {
+  const std::vector<Solution> plateau = {Solved(20, 1), Solved(-21, 2)};
+  EXPECT_EQ(SolutionScale(plateau), 30);
+  const struct {
+    Solution added;
+    double scale;
+  } cases[] = {{Solved(900, 5000), 6000},
+               {Solved(200, 1, FitStatus::kNoMinimum), 300},
+               {Unsolved(FitStatus::kNotAvailable), 30}};
+  for (const auto& [added, scale] : cases) {
+    std::vector<Solution> solutions = plateau;
+    solutions.push_back(added);
+    EXPECT_EQ(SolutionScale(solutions), scale) << added.fit.ed;
+  }
   for (const std::vector<Solution>& nothing : {std::vector<Solution>{}, std::vector{Solved(0, 0)}}) {
     EXPECT_EQ(SolutionScale(nothing), 1);
   }
 }
 
-TEST(SolutionLog, WritesNumbersAsSpreadsheetsExpectThem) {
-  const std::pair<double, std::string_view> cases[] = {{0, "0.0000"},         {-2.5, "-2.5000"},
-                                                       {10, "10.0000"},       {100, "1.0000E+2"},
-                                                       {1234.5, "1.2345E+3"}, {0.00123, "1.2300E-3"}};
-  for (const auto& [number, text] : cases) EXPECT_EQ(WriteScientific(number, 4), text);
+TEST(SolutionLog, WritesNumbersWithTheExponentOfTheirNaturalLogarithm) {
+  // ln(x) / ln(10) falls just short of a whole power, or lands on it and rounds to even, so that a power of
+  // ten may be written one step down.
+  const std::pair<double, std::string_view> cases[] = {
+      {0, "0.0000"},         {-2.5, "-2.5000"},      {10, "10.0000"},       {100, "1.0000E+2"},
+      {1234.5, "1.2345E+3"}, {0.00123, "1.2300E-3"}, {0.1, "1.0000E-1"},    {-0.1, "-1.0000E-1"},
+      {0.095, "9.5000E-2"},  {0.01, "1.0000E-2"},    {1e-5, "10.0000E-6"},  {1000, "10.0000E+2"},
+      {950000, "9.5000E+5"}, {1e6, "10.0000E+5"},    {-1e6, "-10.0000E+5"}, {1.05e6, "1.0500E+6"},
+  };
+  for (const auto& [number, text] : cases) EXPECT_EQ(WriteScientific(number, 4), text) << number;
+  EXPECT_EQ(WriteScientific(1.5, 0), "1.5000000000000");
 }
 
 TEST(SolutionLog, IsNeverAppendedToAMeasurement) {
@@ -70,11 +87,50 @@ TEST(GrowthPlotMapping, ReachesLeftToTheSolutionInWholeTicks) {
                                     {.dose_span = span, .series = {{{{.dose = 8, .intensity = 70}}}}});
     EXPECT_DOUBLE_EQ(mapping.min_dose(), min_dose) << span;
     EXPECT_DOUBLE_EQ(mapping.At(10, 0).x, layout.plot_right());
-    EXPECT_DOUBLE_EQ(mapping.At(0, mapping.max_intensity()).y, layout.plot_top());
+    EXPECT_DOUBLE_EQ(mapping.At(0, 1.12 * mapping.max_intensity()).y, layout.plot_top())
+        << "the top 12 % is left to the labels";
   }
   const GrowthPlotMapping dark(layout, {.series = {{{{.dose = 0, .intensity = -3}}}}});
   EXPECT_DOUBLE_EQ(dark.At(0, 0).x, layout.plot_left);
   EXPECT_DOUBLE_EQ(dark.At(0, 0).y, layout.plot_bottom());
+}
+
+class RunNumbers : public test::GraphicsTest {};
+
+TEST_F(RunNumbers, StackUpInColumnsWithALineForEachLikeDose) {
+  struct Number {
+    double dose;
+    double column;  ///< The dose at which its column starts.
+    int line;       ///< Below the top of the plot.
+  };
+  const struct {
+    std::vector<Number> numbers;
+    bool shifted;
+  } cases[] = {
+      // 10.6 shares the column of 10 but is no like dose of it, and rises above the lines kept for those.
+      {{{0, 0, 3}, {0, 0, 2}, {10, 10, 3}, {10.4, 10, 2}, {10.6, 10, 1}, {30, 30, 2}}, false},
+      // The last point counts as a like dose whatever its own.
+      {{{0, 0, 2}, {400, 400, 3}, {421, 400, 2}}, true},
+  };
+  const graphics::PlotLayout& layout = plot_.layout();
+  for (const auto& [numbers, shifted] : cases) {
+    PointSeries series{.numbered = true, .shifted = shifted};
+    for (const Number& number : numbers) {
+      series.points.push_back(
+          {.index = 50 + static_cast<int>(series.points.size()), .dose = number.dose, .intensity = 100});
+    }
+    const GrowthPicture picture{.series = {series}};
+    DrawGrowthPlot(plot_, picture);
+    const GrowthPlotMapping mapping(layout, picture);
+    for (const processing::GrowthMember& member : series.points) {
+      const Number& number = numbers[member.index - 50];
+      const platform::PixelBox box = BoxOf(std::to_string(member.index));
+      EXPECT_EQ(box.top, layout.plot_top() + number.line * layout.text_line()) << number.dose;
+      EXPECT_EQ(box.left,
+                records::Round(mapping.At(number.column, 0).x + layout.Chars(shifted ? 2.75 : 0.25)))
+          << number.dose;
+    }
+  }
 }
 
 }  // namespace

@@ -76,8 +76,9 @@ void AddGroups(GrowthPicture& picture, const AnalysisContext& context, const Gro
     if (context.mode.regenerative()) picture.series.push_back({MembersOf(fit.set2.points), Symbol::kDiamond});
     return;
   }
-  picture.series.push_back({step.groups.group1.members, Symbol::kSquare, numbered});
-  picture.series.push_back({step.groups.group2.members, Symbol::kDiamond, numbered});
+  const bool first_aside = context.type->first_numbers_aside;
+  picture.series.push_back({step.groups.group1.members, Symbol::kSquare, numbered, first_aside});
+  picture.series.push_back({step.groups.group2.members, Symbol::kDiamond, numbered, !first_aside});
 }
 
 /// Moves the second group on to the curve of the first. A slide also shows where it came from.
@@ -125,15 +126,19 @@ PlotHeading HeadingOf(const AnalysisContext& context) {
           FunctionTypeName(context.choice.function)};
 }
 
-GrowthPicture SolutionPicture(const AnalysisContext& context, const GrowthStep& step, bool numbered) {
+GrowthPicture SolutionPicture(const AnalysisContext& context, const GrowthStep& step, bool numbered,
+                              bool on_paper) {
   const AnalysisType& type = *context.type;
   const Solution& solution = step.solution;
   // Straight first and second glows are not slid together: each keeps a line of its own.
   const bool two_lines = type.method == FitMethod::kCeramic && !solution.slid();
+  // The screen ends with the beta or gamma set on a frame of its own, after the alpha set's.
+  const bool first_alone = !on_paper && type.method == FitMethod::kAlphaEfficiency;
 
   GrowthPicture picture = EmptyPicture(context, step);
   AddGroups(picture, context, step, numbered);
-  AddCurves(picture, type, solution, two_lines ? Side::kBoth : type.curves);
+  if (first_alone) picture.series.resize(1);
+  AddCurves(picture, type, solution, first_alone ? Side::kFirst : two_lines ? Side::kBoth : type.curves);
   AddChiSquare(picture, solution, two_lines ? Side::kNeither : type.chi_square);
   if (!solution.usable()) return picture;
 

@@ -9,9 +9,10 @@ namespace ostrabel::analysis {
 /// With the data file's name as its caption.
 [[nodiscard]] PlotHeading HeadingOf(const AnalysisContext& context);
 
-/// The points and curves with the solution marked on them. Only runs have numbers.
+/// The points and curves with the solution marked on them. Only runs have numbers. On the screen an alpha
+/// efficiency ends on its beta or gamma set alone; on paper both sets stand together.
 [[nodiscard]] GrowthPicture SolutionPicture(const AnalysisContext& context, const GrowthStep& step,
-                                            bool numbered);
+                                            bool numbered, bool on_paper = false);
 
 /// While the points of one group of a multiple-aliquot step are edited.
 [[nodiscard]] GrowthPicture EditingPicture(const AnalysisContext& context, const GrowthStep& step,

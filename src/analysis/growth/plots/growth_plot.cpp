@@ -18,13 +18,17 @@ using graphics::PlotLayout;
 using graphics::Point;
 
 constexpr double kDoseHeadroom = 1.2;
-/// Leaves the top of the plot free for the run numbers.
+/// The intensity axis reaches a quarter above the brightest point before it is rounded up to a nice value.
 constexpr double kIntensityHeadroom = 1.25;
+/// The points keep out of the top 12 % of the plot, which is left to the run numbers and labels.
+constexpr double kLabelRoom = 1.12;
 /// However wild a solution, the points keep a sixth of the plot, so that they can be edited.
 constexpr double kMaxSpanOverDoses = 5;
 constexpr int kCurveSegments = 90;
 /// Points closer than this fraction of the plot's width share a column of numbers.
 constexpr double kColumnWidth = 0.04;
+/// Doses up to this factor above the first of a column get a line of it.
+constexpr double kLikeDoses = 1.05;
 
 /// Undosed or dark points still need an axis to be divided by.
 records::AxisScale AxisUpTo(double largest) { return records::ChooseAxisScale(largest > 0 ? largest : 1); }
@@ -69,50 +73,30 @@ void PlotGrowthPoints(Plot& plot, const PointSeries& series, const GrowthPlotMap
   }
 }
 
-/// The numbers of the points at one dose, which stand above them in the order of their intensities.
-struct NumberColumn {
-  double left = 0;
-  double right = 0;
-  int first_line = 2;
-  std::vector<std::string> numbers;
-};
-
-/// A column that would run into an earlier one goes under it.
-void AddNumberColumns(std::vector<NumberColumn>& columns, const PlotLayout& layout, const PointSeries& series,
-                      const GrowthPlotMapping& mapping, int offset) {
-  const auto x_of = [&](const processing::GrowthMember& point) {
-    return mapping.At(point.dose, 0).x + offset;
-  };
-  for (auto point = series.points.begin(); point != series.points.end();) {
-    NumberColumn column{.left = x_of(*point)};
-    for (; point != series.points.end() && x_of(*point) <= column.left + kColumnWidth * layout.plot_width;
-         ++point) {
-      column.numbers.insert(column.numbers.begin(), records::IntToStr(point->index));
-      column.right = std::max(column.right, column.left + layout.Chars(column.numbers.front().size() + 0.25));
-    }
-    for (const NumberColumn& other : columns) {
-      if (other.left >= column.right || column.left >= other.right) continue;
-      column.first_line = std::max<int>(column.first_line, other.first_line + other.numbers.size());
-    }
-    columns.push_back(std::move(column));
-  }
-}
-
-void NumberPoints(Plot& plot, const GrowthPicture& picture, const GrowthPlotMapping& mapping) {
+/// The numbers stand in columns near the top of the plot. A column holds the points that follow within a
+/// few pixels; it is given one line for each point up to the first dose more than 5 % beyond its own, so
+/// that the numbers of a run of like doses stack upwards and the last of them stands two lines below the
+/// top. A second group's numbers stand beside the first's.
+void NumberPoints(Plot& plot, const PointSeries& series, const GrowthPlotMapping& mapping) {
   const PlotLayout& layout = plot.layout();
-  std::vector<NumberColumn> columns;
-  int offset = layout.Chars(0.25);
-  for (const PointSeries& series : picture.series) {
-    if (!series.numbered) continue;
-    AddNumberColumns(columns, layout, series, mapping, offset);
-    offset += layout.Chars(2.5);
-  }
-  for (const NumberColumn& column : columns) {
-    int line = column.first_line;
-    for (const std::string& number : column.numbers) {
-      plot.ClippedToPlot().Text({column.left, layout.plot_top() + line++ * layout.text_line()}, number,
-                                plot.colours().text);
+  const std::vector<processing::GrowthMember>& points = series.points;
+  const int count = static_cast<int>(points.size());
+  const int right = layout.Chars(series.shifted ? 2.75 : 0.25);
+  double column = -100;
+  int line = 0;
+  for (int i = 0; i < count; ++i) {
+    const double x = mapping.At(points[i].dose, 0).x;
+    if (x > column + kColumnWidth * layout.plot_width) {
+      column = x;
+      int end = i + 1;
+      while (end < count - 1 && points[end].dose <= kLikeDoses * points[i].dose) ++end;
+      // The last point joins the run whatever its dose.
+      if (end == count - 1) end = count;
+      line = end - i + 2;
     }
+    --line;
+    plot.ClippedToPlot().Text({column + right, layout.plot_top() + line * layout.text_line()},
+                              records::IntToStr(points[i].index), plot.colours().text);
   }
 }
 
@@ -192,7 +176,7 @@ GrowthPlotMapping::GrowthPlotMapping(const PlotLayout& layout, const GrowthPictu
 
 Point GrowthPlotMapping::At(double dose, double intensity) const {
   return {layout_.plot_left + (dose - min_dose_) / (max_dose_ - min_dose_) * layout_.plot_width,
-          layout_.plot_bottom() - intensity / max_intensity_ * layout_.plot_height};
+          layout_.plot_bottom() - intensity / (kLabelRoom * max_intensity_) * layout_.plot_height};
 }
 
 void DrawGrowthPlot(Plot& plot, const GrowthPicture& picture) {
@@ -201,7 +185,9 @@ void DrawGrowthPlot(Plot& plot, const GrowthPicture& picture) {
   for (const FittedCurve& curve : picture.curves) PlotFittedCurve(plot, curve, mapping);
   if (picture.marker) DrawEdMarker(plot, *picture.marker, mapping);
   for (const PointSeries& series : picture.series) PlotGrowthPoints(plot, series, mapping);
-  NumberPoints(plot, picture, mapping);
+  for (const PointSeries& series : picture.series) {
+    if (series.numbered) NumberPoints(plot, series, mapping);
+  }
   DrawCaptions(plot, picture.heading);
   DrawSolutionLabels(plot, picture);
   if (!picture.range_label.empty()) DrawRangeLabel(plot, picture.range_label);

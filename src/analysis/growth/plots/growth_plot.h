@@ -29,6 +29,8 @@ struct PointSeries {
   std::vector<processing::GrowthMember> points{};
   graphics::Symbol symbol = graphics::Symbol::kSquare;
   bool numbered = false;
+  /// The numbers stand further right, beside those of the other group.
+  bool shifted = false;
 };
 
 /// Drawn as gain x f(dose - shift).

@@ -39,16 +39,10 @@ Symbol SymbolAt(const AnalysisContext& context, int index) {
 
 double SolutionScale(std::span<const Solution> solutions) {
   double largest = 0;
-  double largest_significant = 0;
   for (const Solution& solution : solutions) {
-    if (!solution.usable()) continue;
-    const double dose = std::abs(solution.fit.ed);
-    const double top = dose + solution.fit.ed_error;
-    largest = std::max(largest, top);
-    if (solution.fit.ed_error < dose) largest_significant = std::max(largest_significant, top);
+    largest = std::max(largest, std::abs(solution.fit.ed) + solution.fit.ed_error);
   }
-  // Where the glow has died away the errors are enormous, and would flatten the plateau.
-  const double scale = records::ChooseAxisScale(largest_significant > 0 ? largest_significant : largest).max;
+  const double scale = records::ChooseAxisScale(largest).max;
   return scale > 0 ? scale : 1;
 }
 

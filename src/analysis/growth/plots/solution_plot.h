@@ -8,8 +8,9 @@
 
 namespace ostrabel::analysis {
 
-/// The round top of an axis that holds these solutions, but for those lost in their errors. Above 0 even when
-/// every solution is 0 +- 0, since the plot divides by it.
+/// The round top of an axis that holds every one of these solutions with its error, whether it came with a
+/// warning, a failure or an error larger than itself. Above 0 even when every solution is 0 +- 0, since the
+/// plot divides by it.
 [[nodiscard]] double SolutionScale(std::span<const Solution> solutions);
 /// Of the solutions of the last range.
 [[nodiscard]] double SolutionScale(const AnalysisContext& context);

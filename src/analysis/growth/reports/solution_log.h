@@ -8,7 +8,7 @@
 
 namespace ostrabel::analysis {
 
-/// "1.2345E+3". A number from 1 up to and including 10 has no exponent.
+/// "1.2345E+3". A number from 1 up to about 10 has no exponent, and the mantissa may reach 10: "10.0000E+5".
 [[nodiscard]] std::string WriteScientific(double x, int decimals);
 
 /// The solutions that have not been logged yet.

@@ -27,7 +27,8 @@ void PrintAnalysisPlot(const AnalysisScreens& screens, const std::function<void(
   // A printer without graphics of its own gets a copy of the screen.
   draw(screens.graphics.plot());
   PrintPlot(screens.graphics, screens.workspace.default_printer, draw,
-            {.wait_message = "Please wait for the printer output ..."});
+            {.wait_message = "Please wait for the printer output ...",
+             .return_message = "Please wait for the screen output ..."});
 }
 
 }  // namespace ostrabel::analysis

@@ -24,7 +24,8 @@ void ShowCantDoIt(const AnalysisScreens& screens, const GrowthStep& step) {
   const fitting::FitResult& fit = step.solution.fit;
   ui::ClearRect(console, kMessageRows);
   if (fit.status != fitting::FitStatus::kNotAvailable) console.WriteAt(FitStatusMessage(fit.status), 21, 2);
-  console.WriteAt(fit.solver_message, 22, 2);
+  // The general failure's message ends in a colon, and the detail follows it.
+  if (fit.status == fitting::FitStatus::kIllConditioned) console.WriteAt(SolverMessage(step), 22, 2);
 
   const auto label = [&context = screens.context](int index) {
     return context.grid().Label(context.ValueOf(index));

@@ -18,7 +18,13 @@ using processing::GrowthGroup;
 /// Each group in turn, with the solution following every change.
 void FitTwoDataSets(const AnalysisScreens& screens, GrowthStep& step) {
   const AnalysisContext& context = screens.context;
-  const auto refit = [&] { step.solution = FitGroups(context, step.groups); };
+  step.solution = FitGroups(context, step.groups);
+  const std::string_view first_message = step.solution.fit.solver_message;
+  bool refitted = false;
+  const auto refit = [&] {
+    step.solution = FitGroups(context, step.groups);
+    refitted = true;
+  };
   const auto edit = [&](Side side) {
     GrowthGroup& group = side == Side::kFirst ? step.groups.group1 : step.groups.group2;
     if (group.empty()) return;
@@ -26,9 +32,10 @@ void FitTwoDataSets(const AnalysisScreens& screens, GrowthStep& step) {
   };
   const FitMethod method = context.type->method;
   const bool second_first = method == FitMethod::kRegenerative || method == FitMethod::kAlphaEfficiency;
-  refit();
   edit(second_first ? Side::kSecond : Side::kFirst);
   edit(second_first ? Side::kFirst : Side::kSecond);
+  // The first fit's detail stays in view after the refits: it tells what the points were edited for.
+  if (refitted) step.first_fit_message = std::string(first_message);
 }
 
 void EditWithTestFit(const AnalysisScreens& screens, const GrowthStep& step, GrowthGroup& group,
@@ -125,11 +132,12 @@ bool ShowSolution(const AnalysisScreens& screens, const GrowthStep& step) {
   graphics.EnterGraphics();
   DrawGrowthPlot(graphics.plot(), SolutionPicture(context, step, numbered));
   const fitting::FitResult& fit = step.solution.fit;
-  ShowGraphComment(graphics.plot(), fmt::format("{} {}", FitStatusMessage(fit.status), fit.solver_message));
+  ShowGraphComment(graphics.plot(), fmt::format("{} {}", FitStatusMessage(fit.status), SolverMessage(step)));
 
   const char key = AskWhatNow(graphics);
   if (key == 'G' || key == 'P') {
-    const GrowthPicture picture = SolutionPicture(context, step, key == 'G' && method != FitMethod::kSlide);
+    const GrowthPicture picture =
+        SolutionPicture(context, step, key == 'G' && method != FitMethod::kSlide, /*on_paper=*/true);
     PrintAnalysisPlot(screens, [&picture](graphics::Plot& plot) { DrawGrowthPlot(plot, picture); });
   }
   return key != 'C';

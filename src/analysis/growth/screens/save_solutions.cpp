@@ -74,7 +74,9 @@ void SaveSolutions(const AnalysisScreens& screens) {
   const std::string today = records::FormatShortDate(records::PackDate(console.clock().Calendar().date));
   ShowMessage(console, fmt::format("Writing solutions to {}... please wait", path));
   if (Failed(WriteSolutionLog(screens.workspace.files, path, SolutionLogBlock(context, today)))) {
-    ShowMessage(console, fmt::format(" CANNOT OPEN SOLUTION LOG FILE {}... Click to Exit ", path));
+    constexpr std::size_t kLongestMessage = 79;
+    const std::string message = fmt::format(" CANNOT OPEN SOLUTION LOG FILE {}... Click to Exit ", path);
+    ShowMessage(console, message.substr(0, kLongestMessage));
     console.WaitClickOrKey();
   } else {
     context.solutions.MarkLogged();

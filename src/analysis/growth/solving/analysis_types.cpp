@@ -62,7 +62,8 @@ constexpr AnalysisType kTypes[] = {
          },
      .curves = Side::kSecond,
      .chi_square = Side::kSecond,
-     .marker = Marker::kRegenerated},
+     .marker = Marker::kRegenerated,
+     .first_numbers_aside = true},
     {.key = '3',
      .method = FitMethod::kPartialBleach,
      .menu_text = "    3) R-DOSE                       ",
@@ -85,7 +86,8 @@ constexpr AnalysisType kTypes[] = {
          [](const Treatment& t) {
            return GroupSets{Additive(t), kUndosed + Bleach(t)};
          },
-     .marker = Marker::kResidual},
+     .marker = Marker::kResidual,
+     .first_numbers_aside = true},
     {.key = '5',
      .method = FitMethod::kAdditive,
      .menu_text = "    5) SECONDGLOWS                  ",

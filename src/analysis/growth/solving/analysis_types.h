@@ -50,6 +50,8 @@ struct AnalysisType {
   bool check_set2 = false;  ///< The second set is a growth curve too, and needs as many doses.
   bool negated = false;     ///< The solution is stored as the intercept, not as a dose.
   bool alpha_doses = false;
+  /// The run numbers of the first group stand beside those of the second, not the other way round.
+  bool first_numbers_aside = false;
 };
 
 /// In the order of the menu.

@@ -27,6 +27,14 @@ fitting::FitRequest RequestFor(FitMethod method, const FitChoice& choice, const 
 
 }  // namespace
 
+std::string SolverMessage(const GrowthStep& step) {
+  constexpr std::size_t kLongestFirst = 80;
+  constexpr std::size_t kLongest = 255;
+  const std::string message =
+      std::string(step.solution.fit.solver_message) + step.first_fit_message.substr(0, kLongestFirst);
+  return message.substr(0, kLongest);
+}
+
 GrowthGroups SelectGroups(const AnalysisContext& context, int index, std::optional<int> range_high) {
   const processing::GrowthQuery query{index, range_high, ParameterCount(context.choice.function),
                                       context.deleted_points};

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "analysis/growth/solving/analysis_context.h"
 #include "platform/files/io_result.h"
@@ -15,9 +16,14 @@ struct GrowthStep {
   /// They are the point sets of the fit, except in the single-aliquot methods, whose members are disks.
   processing::GrowthGroups groups{};
   Solution solution{};
+  /// The solver's detail on the first fit, when refits after the operator's edits replaced it.
+  std::string first_fit_message{};
   /// Only the regenerative single-aliquot method reads the file again.
   platform::IoCode read_status = platform::IoCode::kOk;
 };
+
+/// The solver's detail on the last fit of the step, followed by that on the first when there were refits.
+[[nodiscard]] std::string SolverMessage(const GrowthStep& step);
 
 /// The groups as the analysis type names them, without the points that the operator has deleted.
 [[nodiscard]] processing::GrowthGroups SelectGroups(const AnalysisContext& context, int index,
