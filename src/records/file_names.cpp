@@ -53,7 +53,11 @@ std::string WithBackslash(std::string_view directory) {
 std::string RelativePath(std::string_view base, std::string_view path) {
   const auto differs = std::ranges::mismatch(base, path, {}, UpperChar, UpperChar).in1;
   const std::string parent = GetDirPart({base.begin(), differs});
-  const bool beside = parent.ends_with('\\') && std::ranges::count(base.substr(parent.size()), '\\') == 1;
+  if (parent.empty()) return std::string(path);
+  // In "C:\PROG\" the "\" behind the drive names no directory of its own.
+  const std::string_view below = base.substr(parent.size());
+  const bool rooted = parent.ends_with(':') && below.starts_with('\\');
+  const bool beside = std::ranges::count(below, '\\') - (rooted ? 1 : 0) == 1;
   return beside ? "..\\" + std::string(path.substr(parent.size())) : std::string(path);
 }
 
@@ -70,9 +74,10 @@ std::string CounterFileName(std::string_view path, int counter) {
 }
 
 std::string CompanionFileName(std::string_view path, bool quadruple_detector) {
-  // The name of a merged file may hold more than one point.
+  // The name of a merged file may hold more than one point. The extension counts as written: every name
+  // that the program makes or is typed in has been put in upper case.
   const std::string base(path.substr(0, path.rfind('.')));
-  const std::string extension = UpperStr(path.substr(base.size()));
+  const std::string_view extension = path.substr(base.size());
   for (const auto& [data, companion] : kFilePairs) {
     if (extension == data.first) return base + std::string(companion.first);
     if (quadruple_detector && extension.size() == 4 && extension.starts_with(data.stem) &&

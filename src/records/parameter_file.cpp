@@ -14,6 +14,7 @@ constexpr std::size_t kPrinterTableOffset = kPickListsOffset + PickLists::kSize;
 
 ParameterFile::ParameterFile(std::vector<std::uint8_t> bytes) : bytes_(std::move(bytes)) {
   if (bytes_.size() >= kProfileSize) return;
+  made_up_ = true;
   bytes_.resize(bytes_.size() - bytes_.size() % kParameterRecordSize);
   bytes_.resize(kProfileSize);
   Put(0, DefaultPrinterTable());

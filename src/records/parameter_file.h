@@ -30,6 +30,9 @@ class ParameterFile {
   explicit ParameterFile(std::vector<std::uint8_t> bytes = {});
 
   [[nodiscard]] const std::vector<std::uint8_t>& bytes() const { return bytes_; }
+  /// The bytes that it was made from were too short for the first profile, which was completed as above: its
+  /// printers at least are not in the file.
+  [[nodiscard]] bool made_up() const { return made_up_; }
 
   [[nodiscard]] int profile_count() const;
   [[nodiscard]] std::vector<std::string> ProfileNames() const;
@@ -52,6 +55,7 @@ class ParameterFile {
   [[nodiscard]] ByteView BytesOf(int profile) const;
 
   std::vector<std::uint8_t> bytes_;
+  bool made_up_ = false;
 };
 
 }  // namespace ostrabel::records

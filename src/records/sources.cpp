@@ -1,5 +1,7 @@
 #include "records/sources.h"
 
+#include "records/numbers.h"
+
 namespace ostrabel::records {
 
 Source SourceOf(const SystemParameters& parameters, char letter) {
@@ -56,7 +58,9 @@ void CopySources(const SystemParameters& parameters, CurveRecord& record) {
 CurveRecord NewCurveRecord(const SystemParameters& parameters, PackedDate today) {
   CurveRecord record;
   CopySources(parameters, record);
-  record.ramp_rate = parameters.ramp_rate;
+  // As the file has it, fraction and all, unless the rate has been set anew since it was loaded.
+  const bool as_loaded = Round(parameters.stored_ramp_rate) == parameters.ramp_rate;
+  record.ramp_rate = as_loaded ? parameters.stored_ramp_rate : parameters.ramp_rate;
   record.run_kind_code = parameters.run_kind_code;
   record.irradiation_date = today;
   record.remark = " ";

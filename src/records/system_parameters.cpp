@@ -7,11 +7,12 @@ namespace {
 
 constexpr double kLongestShine = 99000;
 
-// The heating rate is a whole number that is stored as a real.
-void WholeRealField(FieldReader fields, int offset, int& value) {
-  value = Round(std::clamp<double>(Load<double>(fields.bytes(), offset), -kMaxInt16, kMaxInt16));
+// The heating rate is a whole number that is stored as a real, which is kept as it stands as well.
+void WholeRealField(FieldReader fields, int offset, int& value, double& stored) {
+  stored = std::clamp<double>(Load<double>(fields.bytes(), offset), -kMaxInt16, kMaxInt16);
+  value = Round(stored);
 }
-void WholeRealField(FieldWriter fields, int offset, int value) {
+void WholeRealField(FieldWriter fields, int offset, int value, double /*stored*/) {
   if (Round(Load<double>(fields.bytes(), offset)) != value) fields.R64(offset, value);
 }
 
@@ -26,7 +27,7 @@ void BlockField(FieldWriter fields, int offset, OslBlockKind kind, const OslPara
 }
 
 void Layout(auto fields, auto& p) {
-  WholeRealField(fields, 0, p.ramp_rate);
+  WholeRealField(fields, 0, p.ramp_rate, p.stored_ramp_rate);
   fields.R64(8, p.gamma_dose_rate);
   fields.R64(16, p.high_beta_dose_rate);
   fields.R64(24, p.low_beta_dose_rate);

@@ -84,6 +84,8 @@ struct SystemParameters {
   bool will_bleach = false;
 
   // Heating.
+  /// The heating rate as loaded, which need not be whole. A new curve record takes it so.
+  double stored_ramp_rate = 0;
   int ramp_rate = 0;  ///< Degrees C per second.
   RampMode ramp_mode = RampMode::kRepeat;
   int ramp_max_temperature = 0;

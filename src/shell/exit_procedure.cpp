@@ -33,6 +33,8 @@ void ReportFailure(ui::Console& console, const Report& report) {
     if (console.printer().PrinterReady()) {
       console.printer().PrintLine(line);
     } else {
+      // On the screen the report starts on a line of its own, clear of what the program left there.
+      if (&line == &report.front()) console.WriteLine();
       console.WriteLine(line);
     }
     console.machine().LeaveMessage(line);

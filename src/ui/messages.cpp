@@ -115,6 +115,7 @@ char NoYesBox(Console& console, int col, int row, std::string_view title, bool h
                         .row = row,
                         .items = {{'N', "N(o  "}, {'Y', space_key == 'Y' ? "Y(es or <space> " : "Y(es "}},
                         .space_key = space_key}));
+  console.GotoXY(cursor.col, cursor.row);
   console.text().ShowCursor(cursor.visible);
   return console.LastKey();
 }

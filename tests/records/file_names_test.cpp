@@ -13,22 +13,42 @@ TEST(FileNames, SplitAsDosDoes) {
 }
 
 TEST(FileNames, OnlyADirectoryBesideTheBaseBecomesRelative) {
-  EXPECT_EQ(RelativePath("C:\\PROG\\", "c:\\PROGDATA\\"), "..\\PROGDATA\\");
-  for (const char* path : {"C:\\PROG\\", "C:\\PROG\\DATA\\", "D:\\DATA\\", "CALIB\\"}) {
-    EXPECT_EQ(RelativePath("C:\\PROG\\", path), path);
-  }
-  EXPECT_EQ(RelativePath("C:\\A\\B\\", "C:\\DATA\\"), "C:\\DATA\\");
+  const struct {
+    const char* base;
+    const char* path;
+    const char* relative;
+  } cases[] = {
+      {"C:\\PROG\\", "C:\\DATA\\", "..\\DATA\\"},
+      {"C:\\PROG\\", "c:\\PROGDATA\\", "..\\PROGDATA\\"},
+      {"C:PROG\\", "C:DATA\\", "..\\DATA\\"},
+      {"C:\\PROG\\", "C:\\PROG\\", "C:\\PROG\\"},
+      {"C:\\PROG\\", "C:\\PROG\\DATA\\", "C:\\PROG\\DATA\\"},
+      {"C:\\PROG\\", "D:\\DATA\\", "D:\\DATA\\"},
+      {"C:\\PROG\\", "CALIB\\", "CALIB\\"},
+      {"C:\\A\\B\\", "C:\\DATA\\", "C:\\DATA\\"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(RelativePath(c.base, c.path), c.relative) << c.base << " " << c.path;
 }
 
 TEST(FileNames, EachCounterHasItsOwnPair) {
   EXPECT_EQ(CounterFileName("D\\X.DAT", 3), "D\\X.DA3");
   EXPECT_EQ(CounterFileName("X.SAB", 1), "X.SB1");
-  EXPECT_EQ(CompanionFileName("D\\X.DAT", false), "D\\X.SUB");
-  EXPECT_EQ(CompanionFileName("X.SAD", true), "X.SAB");
-  EXPECT_EQ(CompanionFileName("X.DA3", true), "X.SU3");
-  EXPECT_EQ(CompanionFileName("X.SDF", true), "X.SBF");
-  EXPECT_EQ(CompanionFileName("X.DA3", false), "");
-  EXPECT_EQ(CompanionFileName("X.DA0", true), "");
+  const struct {
+    const char* data;
+    bool quadruple;
+    const char* companion;
+  } cases[] = {
+      {"D\\X.DAT", false, "D\\X.SUB"},
+      {"X.SAD", true, "X.SAB"},
+      {"X.DA3", true, "X.SU3"},
+      {"X.SDF", true, "X.SBF"},
+      {"AB.TXT.DAT", false, "AB.TXT.SUB"},
+      {"X.DA3", false, ""},
+      {"X.DA0", true, ""},
+      {"x.dat", false, ""},
+      {"X.Dat", true, ""},
+  };
+  for (const auto& c : cases) EXPECT_EQ(CompanionFileName(c.data, c.quadruple), c.companion) << c.data;
 }
 
 TEST(FileNames, ATypedNameCannotReachAnotherFile) {

@@ -51,6 +51,11 @@ TEST(ParameterFile, PutsRightWhatCannotBeUsedAsStored) {
   const auto [parameters, lists, printers] = file.Get(0);
   EXPECT_EQ(file.current_profile(), 0);
   EXPECT_EQ(parameters.ramp_rate, 2);
+  // A new curve record takes the heating rate as stored, until the rate is set anew.
+  EXPECT_EQ(NewCurveRecord(parameters, {}).ramp_rate, 2.5);
+  SystemParameters changed = parameters;
+  changed.ramp_rate = 7;
+  EXPECT_EQ(NewCurveRecord(changed, {}).ramp_rate, 7);
   EXPECT_EQ(parameters.preheat_kind, 'W');
   EXPECT_EQ(parameters.norm_position, 59);
   EXPECT_EQ(parameters.osl_block.tl_roi_table[0].upper, kLastPoint);

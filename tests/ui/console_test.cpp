@@ -70,10 +70,14 @@ TEST_F(ConsoleTest, AMenuIsAnsweredByAClickOnAnItem) {
 }
 
 TEST_F(ConsoleTest, SpaceGivesTheOfferedAnswerToAQuestion) {
+  console.GotoXY(40, 12);
+  console.CursorOn();
   pc.Start([&] { answer = NoYesBox(console, 5, 5, "Sure?", true, 'Y'); });
   EXPECT_TRUE(pc.ShowsAt(6, 14, "Y(es or <space>"));
   pc.Press("Space").Finish();
   EXPECT_EQ(answer, 'Y');
+  // The question leaves the cursor where it was, and as it was.
+  EXPECT_EQ(console.text().cursor(), (platform::Cursor{40, 12, true}));
 }
 
 TEST_F(ConsoleTest, AnErrorBoxLeavesTheScreenAsItWas) {

@@ -49,6 +49,7 @@ TEST(Merge, TheDestinationIsAlwaysANewFileInTheDataDirectory) {
   WriteDataFile(pc, "DATA\\A.DAT", {Level(1, 10)});
   pc.WriteFile("DATA\\STRAY.SUB", "kept");
   pc.Launch().Press("M M");
+  EXPECT_EQ(pc.machine().text().cursor(), (platform::Cursor{29, 7, true}));
   for (const auto& [name, objection] : {std::pair("", "Illegal name"),
                                         {"a", "A.DAT exists. Enter new name."},
                                         {"..\\x", "Illegal name"},
@@ -57,8 +58,8 @@ TEST(Merge, TheDestinationIsAlwaysANewFileInTheDataDirectory) {
                                         {"elevenchars", "name too long...try again!"}}) {
     EXPECT_TRUE(pc.Type(name).Press("Enter").Shows(objection)) << name;
   }
-  // Without a source there is nothing to select or copy.
-  pc.Type("ab.txt\r").Press("E S C").Await("Destination: AB.TXT.DAT");
+  // The line is read well beyond its field. Without a source there is nothing to select or copy.
+  pc.Type(std::string(45, ' ') + "ab.txt\r").Press("E S C").Await("Destination: AB.TXT.DAT");
   pc.Type("OCtencharsxx\r").Await("Destination: TENCHARSXX.DAT");
   EXPECT_TRUE(pc.Exists("DATA\\TENCHARSXX.SUB"));
   pc.Press("O A").Await(kTool);

@@ -87,6 +87,16 @@ TEST(StartAndExit, CtrlBreakGoesThroughTheExitProcedure) {
   EXPECT_THAT(pc.printed_text(), HasSubstr("Program halted; exit code: 255"));
 }
 
+TEST(StartAndExit, WithoutAPrinterTheReportStartsOnALineOfItsOwn) {
+  LabPc pc({}, {.printer_ready = false});
+  pc.Launch();
+  const platform::Cursor before = pc.machine().text().cursor();
+  pc.CtrlBreak();
+  EXPECT_EQ(pc.ExitCode(), platform::kBreakExitCode);
+  EXPECT_TRUE(pc.ShowsAt(before.row + 1, 1, "Program halted; exit code: 255"));
+  EXPECT_TRUE(pc.ShowsAt(before.row + 2, 1, "  on 14-Mar-2026 at 9:30:"));
+}
+
 TEST(MainMenu, RemembersTheDataDirectoryUnlessThePickerIsEscaped) {
   LabPc pc({}, {.mouse = true});
   pc.Launch().Click(12, 15).Answer("Dir name", R"(D "..\CALIBDAT" Enter C)");

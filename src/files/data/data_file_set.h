@@ -5,6 +5,7 @@
 // set returns its errors and draws nothing; any number of sets can be open at once.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -37,9 +38,11 @@ class DataFileSet {
 
   // Opening closes what was open. After a fault nothing is open and the files are as they were.
 
-  /// Scans the file, makes its companion if that is missing, and takes in the subtracted data.
+  /// Scans the file, makes its companion if that is missing, and takes in the subtracted data. `on_run` hears
+  /// of each run as the scan takes it in, by its index.
   [[nodiscard]] std::optional<FileFault> OpenForAnalysis(const std::string& path,
-                                                         const DataFileOptions& options);
+                                                         const DataFileOptions& options,
+                                                         const std::function<void(int run)>& on_run = {});
   /// Finds the end of the data, to measure on from there. The files stay locked against a second Ostrabel.
   [[nodiscard]] std::optional<FileFault> OpenForAdding(const std::string& path,
                                                        const DataFileOptions& options);
@@ -156,10 +159,10 @@ class DataFileSet {
 
   /// Names the files of a new set, none of which is open yet.
   void Begin(const std::string& path, const DataFileOptions& options);
-  std::optional<FileFault> Open(Purpose purpose);
+  std::optional<FileFault> Open(Purpose purpose, const std::function<void(int run)>& on_run = {});
   std::optional<FileFault> OpenMainFile(RecordFile& file, Purpose purpose);
   template <typename Record>
-  std::optional<FileFault> Scan(Purpose purpose, Record& current);
+  std::optional<FileFault> Scan(Purpose purpose, Record& current, const std::function<void(int run)>& on_run);
   std::optional<FileFault> OpenCompanions(Purpose purpose);
   std::optional<FileFault> ReserveFor(CounterFiles& files, int count);
   [[nodiscard]] std::vector<std::uint8_t> PlaceHolder() const;

@@ -34,10 +34,10 @@ std::string GrainFileName(const std::string& path, int counter) {
 
 }  // namespace
 
-std::optional<FileFault> DataFileSet::OpenForAnalysis(const std::string& path,
-                                                      const DataFileOptions& options) {
+std::optional<FileFault> DataFileSet::OpenForAnalysis(const std::string& path, const DataFileOptions& options,
+                                                      const std::function<void(int run)>& on_run) {
   Begin(path, options);
-  return Open(Purpose::kAnalysis);
+  return Open(Purpose::kAnalysis, on_run);
 }
 
 std::optional<FileFault> DataFileSet::OpenForAdding(const std::string& path, const DataFileOptions& options) {
@@ -87,13 +87,15 @@ void DataFileSet::Begin(const std::string& path, const DataFileOptions& options)
   adding_to_file_ = companion_missing_ = io_failed_ = false;
 }
 
-std::optional<FileFault> DataFileSet::Open(Purpose purpose) {
+std::optional<FileFault> DataFileSet::Open(Purpose purpose, const std::function<void(int run)>& on_run) {
   std::optional<FileFault> fault;
   for (CounterFiles& files : counters_) {
     if (!fault) fault = OpenMainFile(files.main, purpose);
   }
-  if (!fault)
-    fault = kind_ == DataKind::kCurves ? Scan(purpose, current_curve_) : Scan(purpose, current_aliquot_);
+  if (!fault) {
+    fault = kind_ == DataKind::kCurves ? Scan(purpose, current_curve_, on_run)
+                                       : Scan(purpose, current_aliquot_, on_run);
+  }
   if (!fault) fault = OpenCompanions(purpose);
   if (!fault) fault = FaultIf(FileStep::kOpenCompanion, GetLengthsAndPeaks(), counters_.front().companion);
   if (fault) static_cast<void>(Close());
@@ -112,7 +114,8 @@ std::optional<FileFault> DataFileSet::OpenMainFile(RecordFile& file, Purpose pur
 }
 
 template <typename Record>
-std::optional<FileFault> DataFileSet::Scan(Purpose purpose, Record& current) {
+std::optional<FileFault> DataFileSet::Scan(Purpose purpose, Record& current,
+                                           const std::function<void(int run)>& on_run) {
   const RecordFile& file = counters_.front().main;
   Record next = current;
   next.run_number = next.disk = 0;
@@ -144,6 +147,7 @@ std::optional<FileFault> DataFileSet::Scan(Purpose purpose, Record& current) {
     }
     if (ends) break;
     runs_.Append(record);
+    if (on_run) on_run(runs_.size() - 1);
     next = record;
     ++next.run_number;
   }

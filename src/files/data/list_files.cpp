@@ -72,7 +72,11 @@ ListedPage ListFiles(const Workspace& workspace, std::string_view directory, std
 
 ListedPage ListSubdirectories(const Workspace& workspace, std::string_view directory, int first) {
   auto entries = workspace.files.List(directory);
-  if (entries) std::erase_if(*entries, [](const DirectoryEntry& entry) { return !entry.is_directory; });
+  // A directory is no file of regenerative data.
+  const bool regenerative = workspace.mode.regenerative();
+  if (entries) {
+    std::erase_if(*entries, [&](const DirectoryEntry& entry) { return !entry.is_directory || regenerative; });
+  }
   if (!entries || entries->empty()) return ShowNothingFound(workspace.console, " No sub-directories ");
   return ShowListWindow(workspace.console, " SUB-DIRECTORIES IN CURRENT DIRECTORY ", *entries, first);
 }

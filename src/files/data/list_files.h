@@ -23,6 +23,7 @@ struct ListedPage {
 ListedPage ListFiles(const Workspace& workspace, std::string_view directory, std::string_view mask,
                      int first = 0);
 
+/// In the regenerative mode, which lists regenerative data alone, there are none.
 ListedPage ListSubdirectories(const Workspace& workspace, std::string_view directory, int first = 0);
 
 }  // namespace ostrabel::files

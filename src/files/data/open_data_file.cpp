@@ -33,12 +33,19 @@ bool IsBeingMeasured(const Workspace& workspace, const FileChoice& choice) {
 }
 
 void ShowMissingCompanion(ui::Console& console, const DataFileSet& data) {
-  const std::string name =
-      data.kind() == DataKind::kAliquots ? ".SAB" : records::GetFilePart(data.companion_path());
+  const bool curves = data.kind() == DataKind::kCurves;
+  const std::string missing = fmt::format("No {} data file, will make one.",
+                                          curves ? records::GetFilePart(data.companion_path()) : ".SAB");
   console.Bell();
-  console.WriteAt(data.has_companion() ? fmt::format("No {} data file, will make one.", name)
-                                       : "Can't open .SUB file, transfer .DAT to new disk",
-                  kStatusRow - 1, kStatusCol + 1);
+  if (data.has_companion()) {
+    ShowStatus(console, missing, curves ? "Making .SUB file for " + data.name() : "");
+    console.machine().Poll();
+  } else {
+    // The curves can still be looked at, but nothing worked out from them can be kept: the operator has to
+    // know before going on.
+    ShowStatus(console, missing, "Can't open .SUB file, transfer .DAT to new disk");
+    console.WaitClickOrKey();
+  }
 }
 
 bool AskToPrintSynopsis(ui::Console& console) {
@@ -114,7 +121,8 @@ bool OpenDataFile(const Workspace& workspace) {
     }
     TLCloseFile(workspace);
     ShowProgress(workspace.console, "  Generating FS");
-    const auto fault = workspace.data.OpenForAnalysis(choice->path(), OptionsOf(workspace, 1));
+    const auto fault = workspace.data.OpenForAnalysis(
+        choice->path(), OptionsOf(workspace, 1), [&](int run) { ShowSynopsisDot(workspace.console, run); });
     if (!fault || fault->InContents()) return FileSynopsis(workspace, fault);
     ShowOpeningError(workspace.console, *fault);
   }

@@ -57,8 +57,8 @@ class AddQuestion {
           List(true, 0);
           break;
         case 'F':
-          if (!directory_mode_) {
-            List(false, 0);
+          // The name is asked for once the operator has seen the names that are taken.
+          if (file_list_shown_) {
             EnterFileName();
             return false;
           }
@@ -100,6 +100,7 @@ class AddQuestion {
 
   void List(bool directories, int first) {
     directory_mode_ = directories;
+    file_list_shown_ = !directories;
     page_ = directories
                 ? ListSubdirectories(workspace_, choice_.directory, first)
                 : ListFiles(workspace_, choice_.directory, MaskOf(workspace_.mode.data_kind(), false), first);
@@ -158,6 +159,7 @@ class AddQuestion {
   ui::Console& console_;
   FileChoice& choice_;
   bool directory_mode_ = false;
+  bool file_list_shown_ = false;
   ListedPage page_;
 };
 

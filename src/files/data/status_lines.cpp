@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <algorithm>
 #include <string>
 
 #include "records/curve_record.h"
@@ -19,16 +18,24 @@ bool IsAliquotCompanion(const FileFault& fault) {
   return extension == ".SAB" || extension.starts_with(".SB");
 }
 
+/// A file of a curve set: .DAT or .SUB, or one of the other counters'.
+bool IsCurveFile(const FileFault& fault) {
+  const std::string extension = records::GetExtPart(fault.name);
+  return extension.starts_with(".DA") || extension.starts_with(".SU");
+}
+
+/// Only the files of a curve set are named when space cannot be made.
 std::string FailedStep(const FileFault& fault) {
+  const std::string name = IsCurveFile(fault) ? fault.name : "";
   switch (fault.step) {
     case FileStep::kCreate:
       return "FILE NOT CREATED: " + fault.name;
     case FileStep::kReserve:
-      return "RESERVING SPACE: " + fault.name;
+      return "RESERVING SPACE: " + name;
     case FileStep::kCreateCompanion:
-      return "REWRITE CURVE : " + fault.name;
+      return "REWRITE CURVE : " + name;
     case FileStep::kExtendCompanion:
-      return IsAliquotCompanion(fault) ? "EXTENDING .SAB :" : "EXTENDING .SUB :";
+      return IsCurveFile(fault) ? "EXTENDING .SUB : " : "EXTENDING .SAB : ";
     default:
       return "FILE NOT OPENED: " + fault.name;
   }
@@ -52,6 +59,12 @@ void ShowStatus(ui::Console& console, std::string_view text, std::string_view se
   console.WriteAt(second_line, kStatusRow + 1, kStatusCol);
 }
 
+void ShowSynopsisDot(ui::Console& console, int run) {
+  constexpr int kDotCol = kStatusCol + 2;
+  constexpr int kDotsInLine = 40;
+  console.WriteAt(".", kStatusRow + 1, kDotCol + run % kDotsInLine);
+}
+
 void ShowRefusal(ui::Console& console, std::string_view text, std::string_view second_line) {
   ShowStatus(console, text, second_line);
   RingAndWait(console);
@@ -59,12 +72,11 @@ void ShowRefusal(ui::Console& console, std::string_view text, std::string_view s
 
 void ShowFileError(ui::Console& console, const FileFault& fault) {
   if (fault.InContents()) return ShowOpeningError(console, fault);
-  ShowStatus(console, "", " Enter new name or select 'Escape'");
-  // With a file's name the line outgrows the box, and spreads to the left.
-  const std::string text =
-      fmt::format(" {} I/O error{:4} has occured. ", FailedStep(fault), Number(fault.code));
-  const int overhang = std::max(static_cast<int>(text.size()) - kStatusWidth, 0);
-  console.WriteAttrAt(text, kStatusRow, kStatusCol - overhang, ui::kReverse);
+  ClearStatusLines(console);
+  // A long name runs on into the next row.
+  console.WriteAttrAt(fmt::format(" {}I/O error{:4} has occured. ", FailedStep(fault), Number(fault.code)),
+                      kStatusRow, kStatusCol, ui::kReverse);
+  console.WriteAt(" Enter new name or select 'Escape'", kStatusRow + 1, kStatusCol);
   RingAndWait(console);
 }
 

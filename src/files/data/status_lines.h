@@ -17,6 +17,10 @@ void ClearStatusLines(ui::Console& console);
 /// In place of what they showed.
 void ShowStatus(ui::Console& console, std::string_view text, std::string_view second_line = {});
 
+/// The synopsis's "." for each run that it has taken in, on the second line in lines of 40 that start again
+/// at the same place.
+void ShowSynopsisDot(ui::Console& console, int run);
+
 // These ring, say what went wrong and wait for a key or click.
 
 void ShowRefusal(ui::Console& console, std::string_view text, std::string_view second_line = {});

@@ -126,6 +126,7 @@ std::vector<Field> MainFields(const ParameterContext& context) {
       {'R', fmt::format("Ramprate: {:3} C/sec", p.ramp_rate),
        [&, ask = AskingWithin(console, "Ramp rate(C/sec) ?=", p.ramp_rate, 1, kFastestRamp)] {
          ask();
+         p.stored_ramp_rate = p.ramp_rate;
          // The modes that are run by hand heat at the record's rate.
          context.current_record.ramp_rate = p.ramp_rate;
        }},

@@ -34,6 +34,11 @@ IoResult<records::Profile> ParameterStore::StoredProfile() const {
   return file->Get(current_profile_);
 }
 
+bool ParameterStore::StoresPrinterTable() const {
+  const IoResult<ParameterFile> file = Read(current_profile_);
+  return file && !file->made_up();
+}
+
 IoCode ParameterStore::WriteParameterRecord() {
   return Update(current_profile_, [&](ParameterFile& file) { StoreParameters(file, parameters()); });
 }

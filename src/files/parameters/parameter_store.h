@@ -43,6 +43,8 @@ class ParameterStore {
 
   /// The current profile as the file has it now.
   platform::IoResult<records::Profile> StoredProfile() const;
+  /// Whether the file has a record of the current profile's printers; one too short for a profile has none.
+  [[nodiscard]] bool StoresPrinterTable() const;
 
   platform::IoCode WriteParameterRecord();
   /// Drops the changes to the lists that were not saved.

@@ -84,12 +84,15 @@ void SetupPrinters(const ParameterContext& context) {
   ParameterStore& store = context.store;
 
   // A file that names another default printer is not the one that was loaded, and must not be written over.
+  // One that names none yet is given the printers that the program runs with at once.
   const auto stored = store.StoredProfile();
-  if (!stored || stored->printer_table[0].name != store.default_printer().name) {
+  const bool recorded = store.StoresPrinterTable();
+  if (!stored || (recorded && stored->printer_table[0].name != store.default_printer().name)) {
     DrawBackdrop(console, store);
     ShowFileTrouble(console);
     return;
   }
+  if (!recorded) platform::Require(store.SavePrinterTable());
 
   while (ChoosePrinterCommand(console, store) != 'Q') records::CompactPrinterTable(store.printer_table());
   platform::Require(store.SavePrinterTable());

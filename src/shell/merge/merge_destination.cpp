@@ -15,6 +15,7 @@ using platform::IoCode;
 constexpr std::string_view kExtension = files::DataExtension(files::DataKind::kCurves);
 constexpr std::size_t kLongestName = 14;
 constexpr int kFieldWidth = 40;
+constexpr int kLongestLine = 255;
 
 void ShowMessage(ui::Console& console, std::string_view message) {
   console.WriteAt(records::FitText(message, 54), 9, 16);
@@ -23,7 +24,9 @@ void ShowMessage(ui::Console& console, std::string_view message) {
 std::string AskName(ui::Console& console) {
   ui::ClearRect(console, {29, 7, kFieldWidth, 1});
   console.GotoXY(29, 7);
-  const std::string name = records::UpperStr(records::Trim(ui::ReadLine(console, kFieldWidth)));
+  console.CursorOn();
+  const std::string name = records::UpperStr(records::Trim(ui::ReadLine(console, kLongestLine)));
+  console.CursorOff();
   return name.ends_with(kExtension) ? name : name + std::string(kExtension);
 }
 

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 
 #include "files/data/list_files.h"
+#include "files/data/status_lines.h"
 #include "support/data_files.h"
 #include "support/test_workspace.h"
 
@@ -64,8 +65,12 @@ TEST_F(OpenDataFileTest, AnExistingFileIsAddedToOnlyWhenTheOperatorSaysSo) {
 TEST_F(OpenDataFileTest, InsteadOfAddingTheOperatorNamesAnotherFileOrDirectory) {
   test::WriteDataFile(pc, "DATA\\OLD.DAT", {Glow(1)});
   StartMeasuring({}).Press("F \"ninechars\" Enter C").Answer("Name too long, try again!", "Space");
+  // The name is asked for once the files are listed, and an empty one is no name.
   pc.Press("F \"old\" Enter C F").Await(".DAT FILES IN C:\\LAB\\DATA\\");
-  pc.Type("a*b\r").Await("Illegal char in name").Type("my.run.x\r").Answer("File name  MY.DAT", "C").Finish();
+  pc.Press("F Enter").Answer("File name  OLD.DAT", "C").Answer(" File exists. ", "F");
+  EXPECT_FALSE(pc.machine().text().cursor().visible);  // no name is being read yet
+  pc.Press("F").Type("a*b\r").Await("Illegal char in name").Type("my.run.x\r");
+  pc.Answer("File name  MY.DAT", "C").Finish();
   EXPECT_EQ(data.path(), "C:\\LAB\\DATA\\MY.DAT");
 
   StartMeasuring({}).Press("F \"old\" Enter C D").Answer(" No sub-directories ", "D \"site2\\\" Enter");
@@ -78,9 +83,58 @@ TEST_F(OpenDataFileTest, AfterAFailureToOpenUnaskedTheOperatorGetsThePicker) {
   parameters.quadruple_detector_option = true;
   test::WriteDataFile(pc, "DATA\\RUN.DA1", {Glow(1)});
   StartMeasuring({.add_without_asking = true, .name = "RUN.DAT"});
-  pc.Answer(" FILE NOT CREATED: RUN.DA1 I/O error   5 has occured. ", "Space F \"other\" Enter C").Finish();
+  pc.Answer(" FILE NOT CREATED: RUN.DA1I/O error   5 has occur", "Space F \"other\" Enter C").Finish();
   EXPECT_TRUE(opened_ && pc.Exists("DATA\\OTHER.SU3"));
   EXPECT_EQ(RecordsIn("DATA\\RUN.DA1"), 1U);
+}
+
+TEST_F(OpenDataFileTest, AFailedFileOperationIsToldOnTheStatusLines) {
+  const struct {
+    FileStep step;
+    std::string_view name;
+    std::string_view shown;
+  } cases[] = {
+      {FileStep::kCreate, "RUN.DA1", " FILE NOT CREATED: RUN.DA1I/O error   5 has occured. "},
+      {FileStep::kReserve, "RUN.DAT", " RESERVING SPACE: RUN.DATI/O error   5 has occured. "},
+      {FileStep::kReserve, "RUN.SAD", " RESERVING SPACE: I/O error   5 has occured. "},
+      {FileStep::kCreateCompanion, "RUN.SUB", " REWRITE CURVE : RUN.SUBI/O error   5 has occured. "},
+      {FileStep::kCreateCompanion, "RUN.SB2", " REWRITE CURVE : I/O error   5 has occured. "},
+      {FileStep::kExtendCompanion, "RUN.SU3", " EXTENDING .SUB : I/O error   5 has occured. "},
+      {FileStep::kExtendCompanion, "RUN.SAB", " EXTENDING .SAB : I/O error   5 has occured. "},
+  };
+  for (const auto& c : cases) {
+    console.WriteAt(std::string(80, '#'), 5, 1);
+    const FileFault fault{c.step, platform::IoCode::kAccessDenied, std::string(c.name)};
+    pc.Start([&] { ShowFileError(console, fault); });
+    // From column 31 on, running on into the next row when it is long.
+    const std::string shown = pc.TextAt(5, 31, 50) + pc.TextAt(6, 1, 10);
+    EXPECT_EQ(shown.substr(0, c.shown.size()), c.shown) << c.name;
+    EXPECT_EQ(pc.TextAt(5, 30, 1), "#");
+    EXPECT_TRUE(pc.ShowsAt(6, 31, " Enter new name or select 'Escape'"));
+    pc.Press("Space").Finish();
+  }
+}
+
+TEST_F(OpenDataFileTest, ACompanionThatCannotBeMadeIsToldBeforeTheSynopsis) {
+  test::WriteDataFile(pc, "DATA\\A.DAT", {Glow(1), Glow(2)}, {.companion = false});
+  console.files().SetWriteFault([] { return platform::IoCode::kDiskWriteError; });
+  pc.Start([&] { opened_ = OpenDataFile(workspace); }).Press("F \"a\" Enter C");
+  EXPECT_TRUE(pc.ShowsAt(5, 31, "No A.SUB data file, will make one."));
+  EXPECT_TRUE(pc.ShowsAt(6, 31, "Can't open .SUB file, transfer .DAT to new disk"));
+  pc.Press("Space").Answer("File synopsis. C(ontinue", "C").Answer("SYNOPSIS OF A.DAT", "C").Finish();
+  EXPECT_TRUE(opened_ && !data.has_companion());
+  EXPECT_FALSE(pc.Exists("DATA\\A.SUB"));
+}
+
+TEST_F(OpenDataFileTest, TheSynopsisDotsRunInLinesOfForty) {
+  for (const int runs : {39, 40, 41}) {
+    test::WriteDataFile(pc, "DATA\\A.DAT", std::vector(runs, Glow(1)));
+    console.ClearScreen();
+    ASSERT_FALSE(data.OpenForAnalysis("DATA\\A.DAT", {}, [&](int run) { ShowSynopsisDot(console, run); }));
+    const int dots = std::min(runs, 40);
+    EXPECT_EQ(pc.TextAt(6, 31, 44), "  " + std::string(dots, '.') + std::string(42 - dots, ' ')) << runs;
+    EXPECT_EQ(pc.TextAt(7, 1, 80), std::string(80, ' '));
+  }
 }
 
 TEST_F(OpenDataFileTest, AnalysingTheFileBeingMeasuredKeepsItOpenForMeasuring) {
@@ -103,6 +157,15 @@ TEST_F(OpenDataFileTest, ASecondFileOfAnyCounterOpensBesideTheFirst) {
   EXPECT_EQ(pc.ReadBytes("DATA\\NORM\\A.SU1").size(), 1600U);
   EXPECT_EQ(data.runs()[0].norm_factor, 4);
   EXPECT_EQ(parameters.data_directory, "DATA\\");
+}
+
+TEST_F(OpenDataFileTest, NoSubdirectoryIsListedAmongRegenerativeData) {
+  pc.WriteFile("DATA\\SITE\\A.DAT", "");
+  ListSubdirectories(workspace, "DATA\\");
+  EXPECT_TRUE(pc.ShowsAt(8, 4, "[SITE]"));
+  mode.aliquots = AliquotMode::kSingleRegenerative;
+  ListSubdirectories(workspace, "DATA\\");
+  EXPECT_TRUE(pc.ShowsAt(7, 1, " No sub-directories "));
 }
 
 TEST_F(OpenDataFileTest, TheListingShowsRecordCountsInPagesOf32) {

@@ -42,6 +42,7 @@ TEST_F(ParameterEditor, EveryMainFieldIsFoundAgainAfterASave) {
 
   expected.ramp_mode = records::RampMode::kSingle;
   expected.ramp_rate = 25;
+  expected.stored_ramp_rate = 25;
   expected.display_scale = 2.5;
   expected.will_bleach = expected.decay_correction = expected.dead_time_correction = true;
   expected.reserve_count = 400;

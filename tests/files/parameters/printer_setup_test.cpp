@@ -31,6 +31,19 @@ TEST_F(PrinterSetup, LeavesAFileAloneThatIsNotTheOneLoaded) {
   EXPECT_EQ(Stored().printer_table[0].name, "other");
 }
 
+TEST_F(PrinterSetup, WritesThePrintersOfAProfileThatLacksThemAtOnce) {
+  const std::vector<std::uint8_t> three = pc_.ReadBytes("TLINFO.DTA");
+  pc_.WriteFile("TLINFO.DTA", std::span(three).first(3 * records::kParameterRecordSize));
+  platform::Require(store_.LoadSystemRecord());
+  Open(SetupPrinters).Await("Select option");
+  const std::vector<std::uint8_t> now = pc_.ReadBytes("TLINFO.DTA");
+  ASSERT_EQ(now.size(), 4 * records::kParameterRecordSize);
+  EXPECT_TRUE(std::ranges::equal(std::span(now).first(3 * records::kParameterRecordSize),
+                                 std::span(three).first(3 * records::kParameterRecordSize)));
+  EXPECT_EQ(Stored().printer_table, records::DefaultPrinterTable());
+  pc_.Type("Q").Finish();
+}
+
 TEST_F(PrinterSetup, TheModeDialogGivesEachFamilyItsOwnModeNumbers) {
   struct Case {
     int type;
