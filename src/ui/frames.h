@@ -37,4 +37,20 @@ class Overlay {
   platform::TextScreen saved_;
 };
 
+/// Puts the cursor back where it stood, shown or hidden as it was, at the end of its scope.
+class CursorKeeper {
+ public:
+  explicit CursorKeeper(Console& console) : console_(console), saved_(console.text().cursor()) {}
+  CursorKeeper(const CursorKeeper&) = delete;
+  CursorKeeper& operator=(const CursorKeeper&) = delete;
+  ~CursorKeeper() {
+    console_.GotoXY(saved_.col, saved_.row);
+    console_.text().ShowCursor(saved_.visible);
+  }
+
+ private:
+  Console& console_;
+  platform::Cursor saved_;
+};
+
 }  // namespace ostrabel::ui

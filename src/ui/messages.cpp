@@ -105,7 +105,7 @@ bool WaitYesNo(Console& console) {
 }
 
 char NoYesBox(Console& console, int col, int row, std::string_view title, bool highlight, char space_key) {
-  const platform::Cursor cursor = console.text().cursor();
+  const CursorKeeper cursor(console);
   const int title_length = static_cast<int>(title.size());
   console.CursorOff();
   ClearRect(console, {col, row, title_length + 10, 2});
@@ -115,8 +115,6 @@ char NoYesBox(Console& console, int col, int row, std::string_view title, bool h
                         .row = row,
                         .items = {{'N', "N(o  "}, {'Y', space_key == 'Y' ? "Y(es or <space> " : "Y(es "}},
                         .space_key = space_key}));
-  console.GotoXY(cursor.col, cursor.row);
-  console.text().ShowCursor(cursor.visible);
   return console.LastKey();
 }
 

@@ -46,6 +46,7 @@ std::string ObjectionTo(const files::Workspace& workspace, const std::string& na
 
 void OpenDestination(const files::Workspace& workspace, files::DataFileSet& destination) {
   ui::Console& console = workspace.console;
+  const ui::CursorKeeper cursor(console);
   const std::string& directory = workspace.parameters.data_directory;
   ui::DrawFrame(console, {11, 5, 60, 10}, fmt::format("Opening dest file in {:.34}", directory));
   console.WriteAt("dest filename:", 7, 14);
