@@ -133,17 +133,23 @@ TEST(CycleEngine, FourDetectorsKeepTheirOwnSignalsAndBackgroundsAndLostPointsAre
     return lost ? simulator::LineFault::kOmit : simulator::LineFault::kNone;
   };
   pc.station.print_mode = PrintMode::kShortForm;
+  // The method's settings give the temperature of the shine, whatever the program says.
+  pc.station.table[0].time_bases.sample_temperature = 120;
   pc.Go().Finish();
   for (int counter = 0; counter < 4; ++counter) {
     EXPECT_EQ(pc.station.data.ReadAliquot(0, counter)->time_bases.background_tenths, 100 * (counter + 1));
     EXPECT_EQ(pc.Net(0, counter), 2970 * (counter + 1));
   }
-  EXPECT_THAT(pc.Sent(), Contains("Q2 "));
+  EXPECT_THAT(pc.Sent(), IsSupersetOf({"@50 O1 ", "Q2 "}));
   // The background count put the only disk back on the platter, where the light does not reach it.
   EXPECT_THAT(pc.Sent(), Contains("A3 ").Times(2));
+  // The sums as the lost point was bridged, and then as it was read again, on one line.
+  constexpr char kMissingPoints[] =
+      "Missing pts: (interpolation), read in (    3000     6000     9000    12000 )"
+      "     3000     6000     9000    12000 \r\n";
   for (const char* text :
        {"Preheating Pos 3 2sec at temp 100", "Output power: 10.0%max at  50C", " 1sec: channels  3",
-        "Missing pts", " Curve no.  0 SUBTRACTED   0 points", "      2970"}) {
+        kMissingPoints, " Curve no.  0 SUBTRACTED   0 points", "      2970"}) {
     EXPECT_THAT(pc.printed_text(), testing::HasSubstr(text));
   }
   EXPECT_EQ(pc.station.run_description, "depletion            subtracted");
@@ -219,9 +225,13 @@ TEST(RunScreen, TheOperatorSwitchesMovesAndPagesBetweenRuns) {
   pc.Start([&] { RunSaaProgram(pc.station); }).Answer("QX60 CMDS", "P PgUp");
   pc.Until([&] { return pc.AttributeAt(14, 3) == ui::kReverse; });
   EXPECT_EQ(pc.TextAt(4, 19, 2), "40");
-  pc.Press("A").Await("Advance to what sample").Type("20\r41\r").Await("sample 41").Await("idle");
-  pc.Press("I F E").Finish();
-  EXPECT_THAT(pc.Sent(), ElementsAre("P1 ", "A41 ", "B"));
+  // While the carousel turns only the switches answer, and Go does not cut the move short.
+  pc.Press("A").Await("Advance to what sample").Type("20\r41\r").Until([&] {
+    return pc.station.panel.advancing;
+  });
+  pc.Press("G F L H");
+  pc.Await("idle").Press("I F E").Finish();
+  EXPECT_THAT(pc.Sent(), ElementsAre("P1 ", "A41 ", "H1 ", "B"));
 }
 
 }  // namespace

@@ -99,8 +99,12 @@ TEST(QX40, RepeatModeAddsTheBackgroundAndLostPointsAreAskedForAgain) {
   pc.StartRamp("A", "G").Await("Auto BG >>>").Answer("RUN DONE", "G B N");
   pc.Leave();
   EXPECT_TRUE(reading_shown);
-  EXPECT_TRUE(printed_before_reply.ends_with("Missing pts: npt, read in, interpolation"));
-  EXPECT_THAT(pc.ReadText("PRINTER.TXT"), HasSubstr("interpolation\r\n  40:    1400(    1400)\r\n  99:"));
+  EXPECT_TRUE(printed_before_reply.ends_with("Missing pts: npt, read in, interpolation\r\n"));
+  // Each point's line sets the starter lab's printer back to normal print.
+  const std::string normal_print = "\x1B(s0p0b12V\x1B&k0S\x1B&l6D";
+  EXPECT_THAT(pc.ReadText("PRINTER.TXT"),
+              HasSubstr("interpolation\r\n  40:    1400(    1400)\r\n" + normal_print +
+                        "  99:    1990(    1980)\r\n" + normal_print));
 
   EXPECT_THAT(pc.Sent(), ElementsAre("D5 R8 E500 0 ", "L60 G1 ", "Q40 ", "Q99 ", "D5 R8 E500 0 ", "L60 G1 "));
   const auto curves = StoredCurves(pc, "DATA\\R.DAT");

@@ -83,14 +83,20 @@ class RunScreen {
   bool Obey(char key) {
     if (key == ui::kBackOutKey) ConsoleFromRun(station_);
     if (key == 'E') ExitRunControl(station_);
+    if (key == 'G') return true;
+    // The switches answer at any time; the carousel and the light wait until a move is over.
     if (ToggleSwitch(station_, key) || station_.panel.occupied()) return false;
     if (key == 'F') station_.link().SendCommand(reader::command::kFirstDisk);
     if (key == 'L') LightCalibration(station_);
     if (key == 'A') {
-      const auto left = [this] { return SaaIdlePoll() || station_.abort_run; };
+      // Go while the carousel turns does not cut the move short.
+      const auto left = [this] {
+        std::ignore = SaaIdlePoll();
+        return station_.abort_run;
+      };
       std::ignore = AdvanceAndWait(station_, AskAdvancePosition(station_), PanelWatch(station_, left));
     }
-    return key == 'G';
+    return false;
   }
 
   Station& station_;

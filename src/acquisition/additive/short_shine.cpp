@@ -59,11 +59,10 @@ std::string SumsText(const PointCollector& collector) {
 void SaaReadMissingPoints(Station& station, PointCollector& collector) {
   if (collector.MissingPoints().empty()) return;
   ShowStatusText(station, "Reading points");
-  const std::string interpolated = SumsText(collector);
+  // One line: the sums as the gaps were bridged, and then as the reader sent the points again.
+  BeginCondensedLine(station, fmt::format("Missing pts: (interpolation), read in ({})", SumsText(collector)));
   ReadMissingPoints(station, collector, {});
-  BeginCondensedLine(station, "Missing pts: (interpolation), read in ");
-  PrintLine(station);
-  EndCondensedLine(station, fmt::format("({}) {}", interpolated, SumsText(collector)));
+  EndCondensedLine(station, " " + SumsText(collector));
 }
 
 /// The sum of each counter. The commands are sent again for as long as the reader does not start.

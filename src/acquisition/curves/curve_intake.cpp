@@ -144,18 +144,24 @@ void ReadMissingPoints(Station& station, PointCollector& collector, const Reread
   }
 }
 
-void ReadAndPrintMissingPoints(Station& station, PointCollector& collector, const RereadRules& rules) {
+void ReadAndPrintMissingPoints(Station& station, PointCollector& collector, const RereadRules& rules,
+                               NormalPrint normal_print) {
   const CurveForm& form = collector.form();
+  const bool after_each_point = normal_print == NormalPrint::kAfterEachPoint;
+  ui::PrinterChannel& printer = station.console.printer();
   BeginCondensedLine(
       station, fmt::format("Missing {}pts: npt, read in, interpolation", form.raw_per_point ? "MOSL " : ""));
+  if (after_each_point) PrintLine(station);
   ReadMissingPoints(station, collector, rules, [&](const RereadPoint& read) {
-    PrintLine(station);
+    if (!after_each_point) PrintLine(station);
     if (!station.printing()) return;
-    station.console.printer().Print(fmt::format("{:4}:{}({})", read.point,
-                                                CountsText(read.stored, form.counters),
-                                                CountsText(read.interpolated, form.counters)));
+    printer.Print(fmt::format("{:4}:{}({})", read.point, CountsText(read.stored, form.counters),
+                              CountsText(read.interpolated, form.counters)));
+    if (!after_each_point) return;
+    printer.PrintLine();
+    printer.SendCommand(station.default_printer().normal_command);
   });
-  EndCondensedLine(station);
+  if (!after_each_point) EndCondensedLine(station);
 }
 
 }  // namespace ostrabel::acquisition

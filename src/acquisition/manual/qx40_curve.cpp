@@ -33,7 +33,7 @@ bool MeasureGlow(Station& station) {
   }
   if (!collector.MissingPoints().empty()) {
     ShowStatusText(station, "Reading curve");
-    ReadAndPrintMissingPoints(station, collector, {});
+    ReadAndPrintMissingPoints(station, collector, {}, NormalPrint::kAfterEachPoint);
   }
   records::CurveRecord& record = station.data.current_curve();
   record.last_point = collector.last_point();
