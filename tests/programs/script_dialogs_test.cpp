@@ -68,9 +68,14 @@ TEST_F(ScriptDialogs, NeverWritesTheListingOverTheScript) {
   EXPECT_TRUE(table.program_loaded);
 }
 
-TEST_F(ScriptDialogs, AScriptWithoutRunsIsNotLoaded) {
-  Compile(ScriptWith(OnDisks(2, ""))).Finish();
-  EXPECT_FALSE(table.program_loaded);
+TEST_F(ScriptDialogs, AScriptWithoutRunsHasNotCompiled) {
+  const std::string ends_early[] = {ScriptWith(OnDisks(2, "")), "METHOD \"t\"\nOPEN \"T\"\n",
+                                    "METHOD \"t\"\nno body yet\n"};
+  for (const std::string& script : ends_early) {
+    table.program_loaded = true;
+    Compile(script).Finish();
+    EXPECT_FALSE(result_ || table.program_loaded) << script;
+  }
 }
 
 }  // namespace

@@ -100,7 +100,6 @@ void EditComputationChannels(ui::Console& console, const records::RunTable& runs
                              ComputationChannels& channels, bool tl_norm) {
   const ui::Overlay overlay(console);
   console.NormalVideo();
-  channels.time_base_points = OslLayout(runs);
   const double total = records::OslTimeBaseGroup{.points = channels.time_base_points}.TotalSeconds();
   WindowTimes times = ChannelsToTimes(channels);
   for (char key = ui::kNoKey; key != 'E';) {

@@ -119,8 +119,9 @@ IoResult<LookPicture> SubtractedRunsPicture(const DataFileSet& data, const recor
     if (!record) return record.code();
     const RunEntry& entry = table[run];
     picture.axis = picture.list.empty() || picture.axis == AxisOf(entry) ? AxisOf(entry) : LookAxis::kMixed;
+    // As far as the subtraction or a shift left it, trailing zeros and all.
     picture.traces.push_back(
-        TraceOf(record->values, SubtractedRecord::FirstPoint(entry.is_osl()), record->Length()));
+        TraceOf(record->values, SubtractedRecord::FirstPoint(entry.is_osl()), entry.subtracted_length));
     picture.traces.back().run_kind = entry.selection.kind;
     picture.list.push_back({run, RunLegend(run, entry),
                             static_cast<double>(entry.peak_temperature) / kPointSpacing, entry.peak_height});

@@ -43,6 +43,8 @@ BatchRecord NaturalShine(const SystemParameters& parameters, const records::OslP
                   .bleach_filter = "none",
                   .irradiation_unit = parameters.beta_unit,
                   .remark = " "};
+  // With the source's background rate from the block, as its panel shows it: take data takes it off every
+  // shine of the run and stores it with the curve.
   SetShine(run, block);
   return run;
 }

@@ -98,6 +98,9 @@ std::optional<CompiledScript> CompileScriptFile(const ProgramContext& context, s
 
   context.table.Install(std::move(compilation.records));
   context.table.program_from_file = false;
+  // A script that ends before it gives a disk anything to measure leaves nothing to run; to call that
+  // compiled would send the operator to Go for nothing.
+  if (!context.table.program_loaded) return std::nullopt;
   records::SystemParameters& parameters = context.parameters();
   if (const auto& windows = compilation.sar_windows) {
     parameters.sar_luminescence_window = windows->luminescence;

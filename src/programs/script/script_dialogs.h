@@ -17,8 +17,8 @@ struct CompiledScript {
 /// Asks for open values, shows warnings and errors, and writes the listings beside the script.
 ///
 /// The program replaces the batch table, and its shines the SAR windows and shine time. A SAR script also
-/// puts the irradiator in place, since it needs each dose just before its shine. After an error there is no
-/// result, and the table is no longer loaded; nor is it after a script without runs.
+/// puts the irradiator in place, since it needs each dose just before its shine. After an error, or a script
+/// that gives no run to measure, there is no result and the table is not loaded.
 std::optional<CompiledScript> CompileScriptFile(const ProgramContext& context, std::string_view path);
 
 }  // namespace ostrabel::programs

@@ -2,6 +2,7 @@
 
 #include "processing/look/look_at_curves.h"
 #include "processing/look/temperature_shift.h"
+#include "processing/subtraction/passes.h"
 #include "support/data_files.h"
 #include "support/test_workspace.h"
 
@@ -87,6 +88,17 @@ TEST_F(Look, AShiftMovesOnlyTheCurveAndIsMeasuredFromTheStoredOne) {
   EXPECT_TRUE(after[1] == before[1] && after[2] == before[2]);
   EXPECT_EQ(WithShift(before[0], 0, 99).record, before[0]);
   EXPECT_EQ(WithShift(before[0], 1e9, 99).record.values[60], 0);
+}
+
+TEST_F(Look, ASubtractedCurveIsDrawnAsFarAsItsSubtractionReached) {
+  // Above 400 C the glow is no brighter than its background, so its net curve ends in zeros.
+  const auto glow = [](int point) { return point == 60 ? 500 : point > 80 ? 10 : 30; };
+  Open({Glow(1).Natural().Points(glow), Glow(1).Background().Points([](int) { return 10; })});
+  ASSERT_FALSE(SubtractAllRuns(lab.data, std::vector<GlowPair>{{0, 1}}, lab.parameters).failure);
+  const auto picture = SubtractedRunsPicture(lab.data, 1);
+  const Trace& curve = picture->traces.at(0);
+  EXPECT_EQ(curve.start + std::ssize(curve.values) - 1, records::kLastPoint);
+  EXPECT_EQ(curve.values.back(), 0);
 }
 
 TEST_F(Look, AShiftThatCannotBeStoredEndsTheViewerWithAMessage) {
