@@ -33,7 +33,8 @@ bool BatchTable::Install(std::vector<records::BatchRecord> program) {
   records_ = std::move(program);
   program_run_index = 0;
   program_loaded = HasRuns();
-  program_has_background = false;
+  program_has_background = std::ranges::any_of(
+      records_, [](const auto& record) { return records::IsRunRecord(record) && !record.measurement; });
   return true;
 }
 

@@ -37,7 +37,7 @@ class BatchTable {
   /// Leaves an empty program that is not loaded. Its file name stays.
   void Clear();
   /// Puts a new program in place of the old, ready to run from its start if it has runs. False, with the old
-  /// program kept, when it does not fit. It counts as having no background run until its maker says so.
+  /// program kept, when it does not fit.
   bool Install(std::vector<records::BatchRecord> program);
 
   bool program_loaded = false;  ///< The program may be run.
