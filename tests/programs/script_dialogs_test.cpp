@@ -61,6 +61,14 @@ TEST_F(ScriptDialogs, ASarScriptSetsTheWindowsAndPutsTheIrradiatorInPlace) {
   EXPECT_EQ(parameters.sar_block.time_bases.points, table[table.last_slot()].time_bases.points);
 }
 
+TEST_F(ScriptDialogs, AProgramOfGlowsAndBackgroundsIsNotedAsHavingItsBackgrounds) {
+  Compile(ScriptWith(OnDisks(1, kGlow + "TLBGD(5,450,0)\n"))).Finish();
+  EXPECT_TRUE(table.program_loaded);
+  EXPECT_TRUE(table.program_has_background);
+  Compile(ScriptWith(OnDisks(1, kGlow))).Finish();
+  EXPECT_FALSE(table.program_has_background);
+}
+
 TEST_F(ScriptDialogs, NeverWritesTheListingOverTheScript) {
   const std::string script = ScriptWith(OnDisks(1, kGlow));
   Compile(script, "BATCH.TXT").Answer("Can't save in Batch.txt", "Space").Finish();
