@@ -17,6 +17,8 @@ class AgeWalk : public testing::Test {
     Remove("VESDRA.LBL");
     pc.Launch().Press("A").Answer("Cann't find file: VESDRA.LBL", "Space U Enter");
     EXPECT_TRUE(pc.ShowsAt(15, 31, "________ "));
+    // A dose rate per alpha count rate, which is per ks and cm2.
+    EXPECT_TRUE(pc.Shows("  cm-2              G|  TUGDR="));
     pc.Type("1.5 1,25 1x 1.14 1700 110 90 1800 80 140 68 20 ");
     EXPECT_TRUE(pc.ShowsAt(5, 31, "    1.5000"));
     pc.Answer("R(EDO, C(ONTINUE?", "C").Await(kMainMenu);

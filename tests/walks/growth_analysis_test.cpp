@@ -153,6 +153,7 @@ TEST_F(GrowthAnalysis, IntegratesWhereTheRangeAndTheLimitsOverlap) {
   EXPECT_EQ(pc_.printed_text(), "");
 
   pc_.Press("R").Type("200\r250\r").Press("C").Await(" CAN'T DO IT FOR RANGE 280C - 250C");
+  EXPECT_TRUE(pc_.ShowsAt(21, 2, "Solution not available"));
 }
 
 TEST_F(GrowthAnalysis, LogsEachSolutionOnce) {
@@ -217,6 +218,20 @@ TEST_F(GrowthAnalysis, RegeneratesAndSurvivesASlideThatFails) {
   pc_.Press("C");
   EXPECT_TRUE(pc_.ShowsAt(21, 2, "Insufficient data for error evaluation"));
   EXPECT_TRUE(pc_.ShowsAt(23, 1, " CAN'T DO IT FOR 300C"));
+}
+
+TEST_F(GrowthAnalysis, ShowsAFailedRegenerationWithTheDetailOfItsLastFitAlone) {
+  // The regenerated glows turn over below the naturals.
+  std::vector<CurveRun> runs = {FlatGlow(698).Natural(), FlatGlow(702).Natural()};
+  const std::pair<double, double> points[] = {{10, 297}, {10, 303}, {20, 447},
+                                              {20, 453}, {40, 477}, {40, 483}};
+  for (const auto& [dose, signal] : points) {
+    runs.push_back(FlatGlow(signal).Natural().Beta(10 * dose).Bleached(30, true, "NONE"));
+  }
+  Open("REG.DAT", runs);
+  pc_.Press("2").Answer("0)       30 min    NONE", "0 C 2 S").Type("300\r").Press("X D C C");
+  pc_.Answer("Comment: Fitting problem is ill-conditioned: problem has no", "C");
+  EXPECT_TRUE(pc_.ShowsAt(22, 2, "problem has no solution;" + std::string(30, ' ')));
 }
 
 TEST_F(GrowthAnalysis, AsksWhichRadiationWhenThereAreTwoSeries) {

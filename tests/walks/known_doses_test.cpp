@@ -53,6 +53,8 @@ struct Case {
   double saturating;
   /// Of the line in the log: the width shows which fits it holds.
   std::size_t fields;
+  /// Of the single temperature.
+  std::string_view comment = "Comment: O.K. ";
 };
 
 constexpr std::size_t kOneFit = 33;
@@ -64,7 +66,8 @@ const Case kCases[] = {
     {"Unbleached", "1", "C", 20, 20, kOneFit},
     {"Regeneration", "2 1", "C C", 16, -80 * std::log(1 - Saturating(20) / 1500), kOneFit},
     {"RDose", "3 0", "C C", 16, 16, kTwoFits},
-    {"Residual", "4 2", "C C", 18, 18, kOneFit},
+    // The fit after the bleached runs are edited is repeated with its status.
+    {"Residual", "4 2", "C C", 18, 18, kOneFit, "Comment: O.K. O.K. "},
     {"SecondGlows", "5", "C", -3, -3, kOneFit},
     {"AlphaEfficiency", "6 N", "C C", 0.1, 0.1, kTwoFits},
     {"AlphaGrowth", "7 N", "C", 20 / 1.3, 20 / 1.3, kOneFit},
@@ -83,7 +86,7 @@ TEST_P(KnownDose, IsFoundAtOneTemperatureAndOverTheRange) {
   OpenForGrowth(pc.Launch(), "M", "ALL.DAT");
   pc.Press(analysis.keys).Answer("S(INGLE", saturating ? "C 4" : "C 1");
 
-  pc.Press("S").Type("300\r").Press("X").Press(analysis.editor_keys).Answer("Comment: O.K.", "G");
+  pc.Press("S").Type("300\r").Press("X").Press(analysis.editor_keys).Answer(analysis.comment, "G");
   const std::string& page = pc.printed_text();
   const std::size_t result = page.find("ED = ");
   ASSERT_NE(result, std::string::npos);
@@ -172,6 +175,8 @@ TEST(KnownSingleAliquotDose, IsPrintedWithTheChiSquareOfItsRegenerationCurve) {
   // The natural alone is no curve, and has no chi-square of its own.
   EXPECT_THAT(pc.printed_text(),
               testing::ContainsRegex("\r\n  3 +[0-9.]+ \\+- +[0-9.]+   O\\.K\\.  chi\\^2 = [1-9]"));
+  // The curves of a measurement file do not say how their disks were preheated.
+  EXPECT_THAT(pc.printed_text(), testing::Not(HasSubstr("Thermal treatment")));
 }
 
 /// Each cycle of preheat and shine takes away some of every dose given so far.

@@ -2,7 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <cmath>
+#include <iterator>
 
 #include "records/numbers.h"
 
@@ -104,7 +106,15 @@ constexpr Field<Out> kResults[] = {
     {79, &Out::mixture_k2o},
 };
 
-std::string NumberText(int field, double value) {
+/// The errors enter the age only squared, and the fields 24, 39 and 40 not at all: their signs tell nothing.
+/// Every other value is shown with the sign that the age is computed with, so that a mistyped minus or a
+/// negative dose rate or age cannot pass for a positive one.
+constexpr int kUnsignedFields[] = {6, 8, 10, 18, 22, 24, 38, 39, 40, kAgeErrorField};
+
+std::string NumberText(int field, double signed_value) {
+  const double value = std::ranges::find(kUnsignedFields, field) == std::end(kUnsignedFields)
+                           ? signed_value
+                           : std::abs(signed_value);
   const double size = field == kSupralinearityField ? value : std::abs(value);
   const int decimals = size < 1 ? 3 : size < 1000 ? 2 : 1;
   const std::string text =

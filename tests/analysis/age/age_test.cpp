@@ -74,10 +74,16 @@ TEST(Age, TheReportHoldsEveryFieldOfTheScreenUnderEverySetOfOptions) {
   }
 }
 
-TEST(Age, ANegativeAgeKeepsItsSignAndItsErrorIsAMagnitude) {
+TEST(Age, ShowsTheErrorsAsMagnitudesAndEveryOtherValueWithTheSignThatItIsComputedWith) {
   AgeForm form = FullForm(0);
   form.age_values[7] = -3050;
+  // An error enters the age only squared.
+  form.age_values[6] = -60;
   EXPECT_THAT(AgeReport(form, StarterLabels()), HasSubstr("Age (years)    -3913.4 +-  358.01"));
+
+  form.age_values[16] = -0.2;
+  const std::pair<int, std::string_view> fields[] = {{6, "  60.00"}, {7, " -3050.000"}, {16, " -0.200"}};
+  for (const auto& [field, text] : fields) EXPECT_EQ(FieldText(field, form, std::nullopt), text) << field;
 }
 
 TEST(Age, LabelsWithAMisplacedFieldAreRefused) {

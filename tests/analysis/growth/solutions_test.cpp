@@ -87,8 +87,10 @@ TEST(GrowthPlotMapping, ReachesLeftToTheSolutionInWholeTicks) {
                                     {.dose_span = span, .series = {{{{.dose = 8, .intensity = 70}}}}});
     EXPECT_DOUBLE_EQ(mapping.min_dose(), min_dose) << span;
     EXPECT_DOUBLE_EQ(mapping.At(10, 0).x, layout.plot_right());
-    EXPECT_DOUBLE_EQ(mapping.At(0, 1.12 * mapping.max_intensity()).y, layout.plot_top())
-        << "the top 12 % is left to the labels";
+    // The axis is labelled 0 at the bottom and its maximum at the top.
+    EXPECT_DOUBLE_EQ(mapping.At(0, mapping.max_intensity()).y, layout.plot_top());
+    EXPECT_DOUBLE_EQ(mapping.At(0, mapping.max_intensity() / 4).y,
+                     layout.plot_bottom() - layout.plot_height / 4.0);
   }
   const GrowthPlotMapping dark(layout, {.series = {{{{.dose = 0, .intensity = -3}}}}});
   EXPECT_DOUBLE_EQ(dark.At(0, 0).x, layout.plot_left);

@@ -18,10 +18,10 @@ using graphics::PlotLayout;
 using graphics::Point;
 
 constexpr double kDoseHeadroom = 1.2;
-/// The intensity axis reaches a quarter above the brightest point before it is rounded up to a nice value.
+/// The intensity axis reaches a quarter above the brightest point before it is rounded up to a nice value, so
+/// that the top of the plot stays free for the run numbers and labels while every point stands where the axis
+/// reads its intensity.
 constexpr double kIntensityHeadroom = 1.25;
-/// The points keep out of the top 12 % of the plot, which is left to the run numbers and labels.
-constexpr double kLabelRoom = 1.12;
 /// However wild a solution, the points keep a sixth of the plot, so that they can be edited.
 constexpr double kMaxSpanOverDoses = 5;
 constexpr int kCurveSegments = 90;
@@ -176,7 +176,7 @@ GrowthPlotMapping::GrowthPlotMapping(const PlotLayout& layout, const GrowthPictu
 
 Point GrowthPlotMapping::At(double dose, double intensity) const {
   return {layout_.plot_left + (dose - min_dose_) / (max_dose_ - min_dose_) * layout_.plot_width,
-          layout_.plot_bottom() - intensity / (kLabelRoom * max_intensity_) * layout_.plot_height};
+          layout_.plot_bottom() - intensity / max_intensity_ * layout_.plot_height};
 }
 
 void DrawGrowthPlot(Plot& plot, const GrowthPicture& picture) {

@@ -23,7 +23,7 @@ void ShowCantDoIt(const AnalysisScreens& screens, const GrowthStep& step) {
   ui::Console& console = screens.console();
   const fitting::FitResult& fit = step.solution.fit;
   ui::ClearRect(console, kMessageRows);
-  if (fit.status != fitting::FitStatus::kNotAvailable) console.WriteAt(FitStatusMessage(fit.status), 21, 2);
+  if (fit.status < fitting::FitStatus::kOk) console.WriteAt(FitStatusMessage(fit.status), 21, 2);
   // The general failure's message ends in a colon, and the detail follows it.
   if (fit.status == fitting::FitStatus::kIllConditioned) console.WriteAt(SolverMessage(step), 22, 2);
 

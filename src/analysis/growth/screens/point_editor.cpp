@@ -43,6 +43,9 @@ void EditGrowthPoints(const AnalysisScreens& screens, const PointEditing& editin
     if (changed) {
       member.deleted = !member.deleted;
       screens.context.deleted_points[member.index] = member.deleted;
+    }
+    // Delete on a point that is out already fits the same points again, and the cursor stays on it.
+    if (changed || key == 'D') {
       ShowCalculating(screens);
       editing.refit();
     }

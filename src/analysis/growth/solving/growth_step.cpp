@@ -28,10 +28,10 @@ fitting::FitRequest RequestFor(FitMethod method, const FitChoice& choice, const 
 }  // namespace
 
 std::string SolverMessage(const GrowthStep& step) {
-  constexpr std::size_t kLongestFirst = 80;
+  constexpr std::size_t kLongestKept = 80;
   constexpr std::size_t kLongest = 255;
   const std::string message =
-      std::string(step.solution.fit.solver_message) + step.first_fit_message.substr(0, kLongestFirst);
+      std::string(step.solution.fit.solver_message) + step.kept_message.substr(0, kLongestKept);
   return message.substr(0, kLongest);
 }
 

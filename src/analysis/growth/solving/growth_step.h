@@ -16,13 +16,14 @@ struct GrowthStep {
   /// They are the point sets of the fit, except in the single-aliquot methods, whose members are disks.
   processing::GrowthGroups groups{};
   Solution solution{};
-  /// The solver's detail on the first fit, when refits after the operator's edits replaced it.
-  std::string first_fit_message{};
+  /// What the comment adds to the last fit's detail: the first fit's detail once refits after the operator's
+  /// edits replaced it, or what the residual and regeneration methods keep of their own.
+  std::string kept_message{};
   /// Only the regenerative single-aliquot method reads the file again.
   platform::IoCode read_status = platform::IoCode::kOk;
 };
 
-/// The solver's detail on the last fit of the step, followed by that on the first when there were refits.
+/// The solver's detail on the last fit of the step, followed by the message kept from the editing.
 [[nodiscard]] std::string SolverMessage(const GrowthStep& step);
 
 /// The groups as the analysis type names them, without the points that the operator has deleted.
