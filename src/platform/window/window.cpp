@@ -83,6 +83,7 @@ class Window : public Display {
   void MovePointer(int x, int y, Machine& machine) const;
   void LoadFrame(const Bitmap& bitmap);
   void FollowFrameSize(Size size);
+  void MoveOntoDesktop();
   void DrawArrow(int x, int y);
   void ShowFrame();
 
@@ -186,8 +187,29 @@ void Window::FollowFrameSize(Size size) {
   // A size that the operator has chosen stays.
   if (window == Size{frame_size_.width * zoom_, frame_size_.height * zoom_}) {
     SDL_SetWindowSize(window_, size.width * zoom_, size.height * zoom_);
+    MoveOntoDesktop();
   }
   frame_size_ = size;
+}
+
+// A window that grows for the plots keeps its top left corner, and the plot's foot, where the comment of a
+// growth curve stands, could end up below the desktop.
+void Window::MoveOntoDesktop() {
+  SDL_Rect desktop{};
+  const int display = SDL_GetWindowDisplayIndex(window_);
+  if (display < 0 || SDL_GetDisplayUsableBounds(display, &desktop) != 0) return;
+  int top = 0;
+  int left = 0;
+  int bottom = 0;
+  int right = 0;
+  // Without a window manager there are no borders, and the call says so by failing.
+  if (SDL_GetWindowBordersSize(window_, &top, &left, &bottom, &right) != 0) top = left = bottom = right = 0;
+  SDL_Rect now{};
+  SDL_GetWindowPosition(window_, &now.x, &now.y);
+  SDL_GetWindowSize(window_, &now.w, &now.h);
+  const int x = KeepOnDesktop(now.x, now.w, left, right, desktop.x, desktop.w);
+  const int y = KeepOnDesktop(now.y, now.h, top, bottom, desktop.y, desktop.h);
+  if (x != now.x || y != now.y) SDL_SetWindowPosition(window_, x, y);
 }
 
 void Window::DrawArrow(int x, int y) {
@@ -225,6 +247,12 @@ bool IsSet(const char* variable) {
 }
 
 }  // namespace
+
+int KeepOnDesktop(int start, int size, int frame_before, int frame_after, int free_start, int free_size) {
+  const int first = free_start + frame_before;
+  const int last = free_start + free_size - frame_after - size;
+  return std::max(first, std::min(start, last));
+}
 
 int WindowZoom(int usable_width, int usable_height) {
   const int across = (usable_width - kWindowFrame.width) / kVgaSize.width;

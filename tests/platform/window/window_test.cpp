@@ -19,5 +19,18 @@ TEST(WindowZoom, IsTheLargestThatLeavesRoomForThePanelsAndForThePlots) {
   }
 }
 
+TEST(KeepOnDesktop, MovesAWindowThatGrewPastTheFootOfTheDesktopBackOntoIt) {
+  struct Case {
+    int start;
+    int size;
+    int start_on_desktop;
+  };
+  // A desktop whose free part runs from row 32 to row 1080, and borders of 30 above and 2 below.
+  const Case cases[] = {{140, 800, 140}, {140, 960, 118}, {40, 960, 62}, {0, 1200, 62}, {500, 100, 500}};
+  for (const auto& [start, size, start_on_desktop] : cases) {
+    EXPECT_EQ(KeepOnDesktop(start, size, 30, 2, 32, 1048), start_on_desktop) << start << ", " << size;
+  }
+}
+
 }  // namespace
 }  // namespace ostrabel::platform
