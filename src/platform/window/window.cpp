@@ -90,7 +90,10 @@ class Window : public Display {
   SDL_Window* window_;
   int connection_;
   bool lost_ = false;
+  /// The zoom that the window opened with, the most that any frame gets.
   int zoom_;
+  /// The zoom of the frame on show, less than the most for a frame that would not fit on the desktop.
+  int frame_zoom_ = zoom_;
   std::vector<std::uint32_t> frame_;
   Size frame_size_ = kTextSize;
   /// Where the frame lies in the window.
@@ -185,8 +188,12 @@ void Window::FollowFrameSize(Size size) {
   Size window;
   SDL_GetWindowSize(window_, &window.width, &window.height);
   // A size that the operator has chosen stays.
-  if (window == Size{frame_size_.width * zoom_, frame_size_.height * zoom_}) {
-    SDL_SetWindowSize(window_, size.width * zoom_, size.height * zoom_);
+  if (window == Size{frame_size_.width * frame_zoom_, frame_size_.height * frame_zoom_}) {
+    SDL_Rect desktop{};
+    const int display = SDL_GetWindowDisplayIndex(window_);
+    const bool known = display >= 0 && SDL_GetDisplayUsableBounds(display, &desktop) == 0;
+    frame_zoom_ = known ? std::min(zoom_, ZoomToFit(size.width, size.height, desktop.w, desktop.h)) : zoom_;
+    SDL_SetWindowSize(window_, size.width * frame_zoom_, size.height * frame_zoom_);
     MoveOntoDesktop();
   }
   frame_size_ = size;
@@ -254,10 +261,14 @@ int KeepOnDesktop(int start, int size, int frame_before, int frame_after, int fr
   return std::max(first, std::min(start, last));
 }
 
-int WindowZoom(int usable_width, int usable_height) {
-  const int across = (usable_width - kWindowFrame.width) / kVgaSize.width;
-  const int down = (usable_height - kWindowFrame.height) / kVgaSize.height;
+int ZoomToFit(int width, int height, int usable_width, int usable_height) {
+  const int across = (usable_width - kWindowFrame.width) / std::max(width, 1);
+  const int down = (usable_height - kWindowFrame.height) / std::max(height, 1);
   return std::max(1, std::min(across, down));
+}
+
+int WindowZoom(int usable_width, int usable_height) {
+  return ZoomToFit(kVgaSize.width, kVgaSize.height, usable_width, usable_height);
 }
 
 std::unique_ptr<Display> OpenWindow(const std::string& title) {

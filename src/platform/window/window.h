@@ -11,6 +11,10 @@ namespace ostrabel::platform {
 /// Null when there is no display.
 [[nodiscard]] std::unique_ptr<Display> OpenWindow(const std::string& title);
 
+/// The largest whole zoom at which a frame of `width` x `height` pixels, in the window's borders, fits in the
+/// part of the desktop that its panels leave free; at least 1.
+[[nodiscard]] int ZoomToFit(int width, int height, int usable_width, int usable_height);
+
 /// The largest whole zoom at which the window, in its frame, fits in the part of the desktop that its panels
 /// leave free, also when it shows the 640 x 480 plots; at least 1.
 [[nodiscard]] int WindowZoom(int usable_width, int usable_height);

@@ -19,6 +19,13 @@ TEST(WindowZoom, IsTheLargestThatLeavesRoomForThePanelsAndForThePlots) {
   }
 }
 
+TEST(ZoomToFit, GivesALargerGraphicsModeASmallerZoomThanThePlots) {
+  EXPECT_EQ(ZoomToFit(640, 480, 1920, 1080), 2);
+  EXPECT_EQ(ZoomToFit(1024, 768, 1920, 1080), 1);
+  EXPECT_EQ(ZoomToFit(800, 600, 3840, 2128), 3);
+  EXPECT_EQ(ZoomToFit(1280, 1024, 1280, 1024), 1);
+}
+
 TEST(KeepOnDesktop, MovesAWindowThatGrewPastTheFootOfTheDesktopBackOntoIt) {
   struct Case {
     int start;
