@@ -70,6 +70,20 @@ TEST(GaussJordan, OnATieThePivotIsTheLaterElement) {
   for (const auto& [matrix, size, inverse] : cases) EXPECT_EQ(GaussJordan(matrix, size), inverse) << size;
 }
 
+TEST(InvertExtended, TakesTheFirstLargestPivotAndDividesItsColumnFirst) {
+  using Extended = SquareMatrix<long double>;
+  const auto element = [](const Extended& matrix, int size, int row, int column) {
+    const auto inverse = InvertExtended(matrix, size);
+    return inverse ? std::optional(static_cast<double>((*inverse)[row][column])) : std::nullopt;
+  };
+  // 1 / 49.8; reducing the other elements before the pivot column is divided gives 0.020080321285140555.
+  EXPECT_EQ(element({{{0.1, -0.9, -0.7}, {-0.9, 0.1, -0.3}, {-0.7, -0.3, 0.7}}}, 3, 0, 0),
+            0.020080321285140559);
+  // 5 / 18, from the -0.7 of the first row; the one of the last row gives 0.27777777777777779.
+  EXPECT_EQ(element({{{0.1, -0.1, -0.7}, {-0.1, 0.1, 0.1}, {-0.7, 0.1, 0.6}}}, 3, 0, 1), 0.27777777777777773);
+  EXPECT_EQ(element({{{1, 2}, {2, 4}}}, 2, 0, 0), std::nullopt);
+}
+
 TEST(PolynomialRoots, FindsRealAndComplexRootsInOrder) {
   const ComplexList roots = PolynomialRoots(Numbers{8, 0, 0, 1});  // Flat where the search starts.
   ASSERT_EQ(roots.size(), 3);

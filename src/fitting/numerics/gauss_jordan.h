@@ -85,7 +85,22 @@ void EliminateAt(SquareMatrix<Real>& a, int size, int k) {
     if (a[row][column] == 0) return std::nullopt;
     std::swap(a[k], a[row]);
     detail::SwapColumns(a, size, k, column);
-    detail::EliminateAt(a, size, k);
+
+    // The pivot column is divided before the other elements are reduced, and the pivot row after: the last
+    // bits of a nearly singular curvature, and the sign of a variance that should be 0, depend on it.
+    const long double pivot = a[k][k];
+    for (int i = 0; i < size; ++i) {
+      if (i != k) a[i][k] = -a[i][k] / pivot;
+    }
+    for (int i = 0; i < size; ++i) {
+      for (int j = 0; j < size && i != k; ++j) {
+        if (j != k) a[i][j] += a[i][k] * a[k][j];
+      }
+    }
+    for (int j = 0; j < size; ++j) {
+      if (j != k) a[k][j] /= pivot;
+    }
+    a[k][k] = 1 / pivot;
   }
 
   // Exchanging rows of a matrix exchanges columns of its inverse, and the other way round.
