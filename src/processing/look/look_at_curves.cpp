@@ -194,7 +194,7 @@ class Viewer {
     const graphics::CommandBar bar = Bar();
     graphics::PrintPlot(graphics_, workspace_.default_printer,
                         [this](graphics::Plot& page) { DrawLookPicture(page, picture_, settings_); },
-                        {.bar = &bar});
+                        {.bar = &bar, .return_message = "Please wait for the screen output..."});
   }
 
   void Shift() {

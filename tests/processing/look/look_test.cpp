@@ -124,6 +124,16 @@ TEST_F(Look, ALongLegendHasTwoPagesWithTheBrightestFirstAndIsPrintedAtTheTypedSc
   pc.Press("P").Answer("NO PRINTER", "E").Finish();
 }
 
+TEST_F(Look, APrinterWithGraphicsOfItsOwnIsWaitedForOnTheWayThereAndBack) {
+  Open({PeakedGlow(1, 500)});
+  lab.default_printer = {"direct", records::PrinterType{5}, 16 + 1};
+  test::TestPc& pc = Start().Press("S").Type("S0\rDC").Await("MINUS BG");
+  pc.machine().TakeKey({'P'});
+  pc.Await("Please wait for the printer output...").Await("Please wait for the screen output...");
+  pc.Await("MINUS BG").Press("E").Finish();
+  EXPECT_EQ(pc.printed_pictures().size(), 1);
+}
+
 TEST_F(Look, TheGrowthOfARegenerativeDiskLeavesOutItsTestDoses) {
   const auto shine = [](double signal) { return ShortShine(7).Regenerative().Subtracted({-1, signal, 1}); };
   const auto test_dose = [&] { return shine(700).Beta(20).With([](auto& r) { r.natural = false; }); };
