@@ -120,6 +120,8 @@ bool OpenDataFile(const Workspace& workspace) {
       return FileSynopsis(workspace, std::nullopt);
     }
     TLCloseFile(workspace);
+    // The file is scanned before the operator is asked about printing: a missing companion is made with one
+    // record for each measured run, and only the scan knows them.
     ShowProgress(workspace.console, "  Generating FS");
     const auto fault = workspace.data.OpenForAnalysis(
         choice->path(), OptionsOf(workspace, 1), [&](int run) { ShowSynopsisDot(workspace.console, run); });
