@@ -43,7 +43,9 @@ void ShowMissingCompanion(ui::Console& console, const DataFileSet& data) {
   } else {
     // The curves can still be looked at, but nothing worked out from them can be kept: the operator has to
     // know before going on.
-    ShowStatus(console, missing, "Can't open .SUB file, transfer .DAT to new disk");
+    ShowStatus(console, missing,
+               curves ? "Can't open .SUB file, transfer .DAT to new disk"
+                      : "Can't open .SAB file, transfer .SAD to new disk");
     console.WaitClickOrKey();
   }
 }
