@@ -43,7 +43,9 @@ void ShowMissingCompanion(ui::Console& console, const DataFileSet& data) {
   } else {
     // The curves can still be looked at, but nothing worked out from them can be kept: the operator has to
     // know before going on.
-    ShowStatus(console, missing, "Can't open .SUB file, transfer .DAT to new disk");
+    ShowStatus(console, missing,
+               curves ? "Can't open .SUB file, transfer .DAT to new disk"
+                      : "Can't open .SAB file, transfer .SAD to new disk");
     console.WaitClickOrKey();
   }
 }
@@ -120,6 +122,8 @@ bool OpenDataFile(const Workspace& workspace) {
       return FileSynopsis(workspace, std::nullopt);
     }
     TLCloseFile(workspace);
+    // The file is scanned before the operator is asked about printing: a missing companion is made with one
+    // record for each measured run, and only the scan knows them.
     ShowProgress(workspace.console, "  Generating FS");
     const auto fault = workspace.data.OpenForAnalysis(
         choice->path(), OptionsOf(workspace, 1), [&](int run) { ShowSynopsisDot(workspace.console, run); });

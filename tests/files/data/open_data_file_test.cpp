@@ -117,13 +117,24 @@ TEST_F(OpenDataFileTest, AFailedFileOperationIsToldOnTheStatusLines) {
 
 TEST_F(OpenDataFileTest, ACompanionThatCannotBeMadeIsToldBeforeTheSynopsis) {
   test::WriteDataFile(pc, "DATA\\A.DAT", {Glow(1), Glow(2)}, {.companion = false});
+  test::WriteAliquotFile(pc, "DATA\\A.SAD", {test::ShortShine(1, 900)}, {.companion = false});
   console.files().SetWriteFault([] { return platform::IoCode::kDiskWriteError; });
-  pc.Start([&] { opened_ = OpenDataFile(workspace); }).Press("F \"a\" Enter C");
-  EXPECT_TRUE(pc.ShowsAt(5, 31, "No A.SUB data file, will make one."));
-  EXPECT_TRUE(pc.ShowsAt(6, 31, "Can't open .SUB file, transfer .DAT to new disk"));
-  pc.Press("Space").Answer("File synopsis. C(ontinue", "C").Answer("SYNOPSIS OF A.DAT", "C").Finish();
-  EXPECT_TRUE(opened_ && !data.has_companion());
-  EXPECT_FALSE(pc.Exists("DATA\\A.SUB"));
+  const struct {
+    AliquotMode aliquots;
+    std::string_view missing, told, synopsis, companion;
+  } cases[] = {{AliquotMode::kMultiple, "No A.SUB data file, will make one.",
+                "Can't open .SUB file, transfer .DAT to new disk", "SYNOPSIS OF A.DAT", "DATA\\A.SUB"},
+               {AliquotMode::kSingleAdditive, "No .SAB data file, will make one.",
+                "Can't open .SAB file, transfer .SAD to new disk", "SYNOPSIS OF A.SAD", "DATA\\A.SAB"}};
+  for (const auto& c : cases) {
+    mode.aliquots = c.aliquots;
+    pc.Start([&] { opened_ = OpenDataFile(workspace); }).Press("F \"a\" Enter C");
+    EXPECT_TRUE(pc.ShowsAt(5, 31, c.missing)) << c.synopsis;
+    EXPECT_TRUE(pc.ShowsAt(6, 31, c.told)) << c.synopsis;
+    pc.Press("Space").Answer("File synopsis. C(ontinue", "C").Answer(c.synopsis, "C").Finish();
+    EXPECT_TRUE(opened_ && !data.has_companion()) << c.synopsis;
+    EXPECT_FALSE(pc.Exists(c.companion)) << c.synopsis;
+  }
 }
 
 TEST_F(OpenDataFileTest, TheSynopsisDotsRunInLinesOfForty) {
