@@ -152,6 +152,9 @@ TEST(CycleEngine, FourDetectorsKeepTheirOwnSignalsAndBackgroundsAndLostPointsAre
         kMissingPoints, " Curve no.  0 SUBTRACTED   0 points", "      2970"}) {
     EXPECT_THAT(pc.printed_text(), testing::HasSubstr(text));
   }
+  // The line ends before the printer is set back to normal print.
+  EXPECT_THAT(pc.printed_bytes(),
+              testing::HasSubstr("12000 \r\n" + pc.station.default_printer().normal_command));
   EXPECT_EQ(pc.station.run_description, "depletion            subtracted");
 }
 

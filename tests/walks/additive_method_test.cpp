@@ -103,6 +103,10 @@ TEST_F(AdditiveMethod, GoesOnAfterAnAbortInAShineWithoutPreheatingAgain) {
   pc_.Press("G").Until([&] { return pc_.Shows("Taking OSL data...") && pc_.Shows("sample  2"); });
   pc_.Press("A").Await("Go/resume");
   EXPECT_THAT(pc_.Sent(), testing::Contains("U0 1 0 "));
+  // The file's runs are listed by the synopsis, which pages.
+  pc_.Press("L").Await("SYNOPSIS OF S1.SAD");
+  EXPECT_TRUE(pc_.Shows("C(ontinue")) << pc_.Picture();
+  pc_.Press("C").Await("Go/resume");
   pc_.Press("G").Answer("QX50 CMDS", "G");
   FinishAndCheckFiles();
   EXPECT_THAT(pc_.Sent(), testing::Contains("L60 ").Times(4));

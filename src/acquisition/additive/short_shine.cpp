@@ -62,7 +62,10 @@ void SaaReadMissingPoints(Station& station, PointCollector& collector) {
   // One line: the sums as the gaps were bridged, and then as the reader sent the points again.
   BeginCondensedLine(station, fmt::format("Missing pts: (interpolation), read in ({})", SumsText(collector)));
   ReadMissingPoints(station, collector, {});
-  EndCondensedLine(station, " " + SumsText(collector));
+  if (!station.printing()) return;
+  ui::PrinterChannel& printer = station.console.printer();
+  printer.PrintLine(" " + SumsText(collector));
+  printer.SendCommand(station.default_printer().normal_command);
 }
 
 /// The sum of each counter. The commands are sent again for as long as the reader does not start.

@@ -10,6 +10,7 @@
 #include "acquisition/osl/osl_background.h"
 #include "acquisition/osl/osl_dialogs.h"
 #include "acquisition/program/start_and_end.h"
+#include "files/data/synopsis.h"
 #include "programs/automatic/generation_menu.h"
 #include "reader/operations/switches.h"
 #include "ui/frames.h"
@@ -68,7 +69,8 @@ std::optional<ModeEnd> Obey(Station& station, char key) {
       TogglePrintMode(station);
       break;
     case 'L':
-      ListFileContents(station);
+      // The synopsis pages through every run of the method's file.
+      if (station.data.is_open()) files::ShowSynopsisList(station.workspace());
       break;
     case 'F':
       ShowFileDirectory(station);

@@ -57,7 +57,7 @@ int AskStartSlot(ui::Console& console, const programs::BatchTable& table) {
   for (;;) {
     ui::ClearRect(console, {7, 18, 48, 3});
     console.GotoXY(8, 19);
-    console.Write(fmt::format("Start at PROGRAM Run# (0 to{:3}) ?= ", table.last_slot()));
+    console.Write(fmt::format("Start at PROGRAM Run# (0 to{:3}) ?=    ", table.last_slot()));
     if (const auto slot = ui::ReadInteger(console, ui::Entry::kLine); slot && table.Holds(*slot))
       return *slot;
   }
