@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -46,6 +47,13 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 bool BlinkIsLit() { return RealClock::now().time_since_epoch() / kBlinkInterval % 2 == 0; }
 
+/// The part of a display that the desktop's panels leave free; nothing where the library cannot tell.
+std::optional<SDL_Rect> UsableBounds(int display) {
+  SDL_Rect desktop{};
+  if (display < 0 || SDL_GetDisplayUsableBounds(display, &desktop) != 0) return std::nullopt;
+  return desktop;
+}
+
 bool HasBlinking(const TextScreen& text) {
   return text.cursor().visible || std::ranges::any_of(text.page(), Blinks, &Cell::attribute);
 }
@@ -83,7 +91,7 @@ class Window : public Display {
   void MovePointer(int x, int y, Machine& machine) const;
   void LoadFrame(const Bitmap& bitmap);
   void FollowFrameSize(Size size);
-  void MoveOntoDesktop();
+  void MoveOntoDesktop(const SDL_Rect& desktop);
   void DrawArrow(int x, int y);
   void ShowFrame();
 
@@ -189,22 +197,18 @@ void Window::FollowFrameSize(Size size) {
   SDL_GetWindowSize(window_, &window.width, &window.height);
   // A size that the operator has chosen stays.
   if (window == Size{frame_size_.width * frame_zoom_, frame_size_.height * frame_zoom_}) {
-    SDL_Rect desktop{};
-    const int display = SDL_GetWindowDisplayIndex(window_);
-    const bool known = display >= 0 && SDL_GetDisplayUsableBounds(display, &desktop) == 0;
-    frame_zoom_ = known ? std::min(zoom_, ZoomToFit(size.width, size.height, desktop.w, desktop.h)) : zoom_;
+    const std::optional<SDL_Rect> desktop = UsableBounds(SDL_GetWindowDisplayIndex(window_));
+    frame_zoom_ =
+        desktop ? std::min(zoom_, ZoomToFit(size.width, size.height, desktop->w, desktop->h)) : zoom_;
     SDL_SetWindowSize(window_, size.width * frame_zoom_, size.height * frame_zoom_);
-    MoveOntoDesktop();
+    if (desktop) MoveOntoDesktop(*desktop);
   }
   frame_size_ = size;
 }
 
 // A window that grows for the plots keeps its top left corner, and the plot's foot, where the comment of a
 // growth curve stands, could end up below the desktop.
-void Window::MoveOntoDesktop() {
-  SDL_Rect desktop{};
-  const int display = SDL_GetWindowDisplayIndex(window_);
-  if (display < 0 || SDL_GetDisplayUsableBounds(display, &desktop) != 0) return;
+void Window::MoveOntoDesktop(const SDL_Rect& desktop) {
   int top = 0;
   int left = 0;
   int bottom = 0;
@@ -286,7 +290,11 @@ std::unique_ptr<Display> OpenWindow(const std::string& title) {
     SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
 
   SDL_Rect desktop{};
-  if (SDL_GetDisplayUsableBounds(0, &desktop) != 0) SDL_GetDisplayBounds(0, &desktop);
+  if (const std::optional<SDL_Rect> usable = UsableBounds(0)) {
+    desktop = *usable;
+  } else {
+    SDL_GetDisplayBounds(0, &desktop);
+  }
   const int zoom = WindowZoom(desktop.w, desktop.h);
   SDL_Window* window =
       SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
