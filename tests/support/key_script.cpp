@@ -70,4 +70,14 @@ std::vector<Key> ParseKeys(std::string_view script) {
   return keys;
 }
 
+std::string KeyName(Key key) {
+  for (const auto& [name, named] : kNamedKeys) {
+    if (named == key) return std::string(name);
+  }
+  if (key.character >= 1 && key.character <= 'Z' - 'A' + 1) {
+    return "Ctrl-" + std::string(1, static_cast<char>(key.character - 1 + 'A'));
+  }
+  return {key.character};
+}
+
 }  // namespace ostrabel::test

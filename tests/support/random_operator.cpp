@@ -42,7 +42,6 @@ using platform::Key;
 using platform::Machine;
 using platform::MouseButton;
 using platform::Pause;
-using enum platform::ScanCode;
 using namespace std::chrono_literals;
 
 // A wait for input must come within these after the last one. A night's batch run waits for input between
@@ -59,17 +58,9 @@ constexpr std::size_t kEventsRemembered = 24;
 // What the exit procedure sends to leave the reader safe after a break.
 constexpr std::string_view kEmergencyStop = "O0 P0 C0 M ";
 
-struct NamedKey {
-  const char* name;
-  Key key;
-};
-
-constexpr NamedKey kMovementKeys[] = {
-    {"Up", {0, kUp}},       {"Down", {0, kDown}},     {"Left", {0, kLeft}}, {"Right", {0, kRight}},
-    {"PgUp", {0, kPageUp}}, {"PgDn", {0, kPageDown}}, {"Home", {0, kHome}}, {"End", {0, kEnd}},
-    {"Ins", {0, kInsert}},  {"Del", {0, kDelete}},    {"Tab", {'\t'}},      {"ShiftTab", {0, kShiftTab}},
-    {"Backspace", {'\b'}},
-};
+/// The keys that move about a form or a list.
+constexpr std::string_view kMovementKeys =
+    "Up Down Left Right PgUp PgDn Home End Ins Del Tab ShiftTab Backspace";
 
 /// From the main menu into the depths: measuring by the lab's scripts, a growth curve of each kind, a plot of
 /// a glow, an age, the take-data modes. The random events go on from where a journey ends.
@@ -92,17 +83,6 @@ constexpr std::string_view kJourneys[] = {
     R"(I A E C)",
     R"(I R E C)",
 };
-
-std::string NameOf(Key key) {
-  if (key.character == platform::kEnter) return "Enter";
-  if (key.character == platform::kEscape) return "Esc";
-  if (key.character == ' ') return "Space";
-  if (key.character != 0) return std::string(1, key.character);
-  for (const NamedKey& named : kMovementKeys) {
-    if (named.key == key) return named.name;
-  }
-  return fmt::format("F{}", static_cast<int>(key.scan_code) - static_cast<int>(kF1) + 1);
-}
 
 /// A crash of the program ends the process too, so the report goes to standard error first: on a fault, a
 /// failed assertion, or a finding of the sanitizers.
@@ -376,7 +356,7 @@ class RandomOperator {
         on_journey_ = false;
         next_event_ = machine.clock().Now() + Seconds(Uniform(60, 4 * 3600));
       }
-      return GiveKey(machine, key, NameOf(key));
+      return GiveKey(machine, key, KeyName(key));
     }
     // Plots are drawn at every resolution of the graphics cards.
     if (ShowsText(machine, "Press Ctrl-V") && Chance(0.3)) {
@@ -401,17 +381,10 @@ class RandomOperator {
     boredom_ = heading == heading_ ? boredom_ + 1 : 0;
     heading_ = heading;
     if (Chance(std::min(0.6, boredom_ / temper_.patience))) {
-      constexpr NamedKey kWaysOut[] = {{"Esc", {platform::kEscape}},
-                                       {"Esc", {platform::kEscape}},
-                                       {"Space", {' '}},
-                                       {"Enter", {platform::kEnter}},
-                                       {"E", {'E'}},
-                                       {"Q", {'Q'}},
-                                       {"X", {'X'}},
-                                       {"N", {'N'}}};
+      static const std::vector<Key> kWaysOut = ParseKeys("Esc Esc Space Enter E Q X N");
       if (Chance(0.2)) return Type(machine);
-      const NamedKey& key = kWaysOut[Below(std::size(kWaysOut))];
-      return GiveKey(machine, key.key, key.name);
+      const Key key = kWaysOut[Below(kWaysOut.size())];
+      return GiveKey(machine, key, KeyName(key));
     }
     if (Chance(temper_.breaks)) return GiveBreak(machine);
     switch (static_cast<Kind>(temper_.kinds(random_))) {
@@ -442,8 +415,9 @@ class RandomOperator {
       case Kind::kSpace:
         return GiveKey(machine, {' '}, "Space");
       case Kind::kMovement: {
-        const NamedKey& key = kMovementKeys[Below(std::size(kMovementKeys))];
-        return GiveKey(machine, key.key, key.name);
+        static const std::vector<Key> kMovement = ParseKeys(kMovementKeys);
+        const Key key = kMovement[Below(kMovement.size())];
+        return GiveKey(machine, key, KeyName(key));
       }
       case Kind::kFunction: {
         const int number = 1 + static_cast<int>(Below(10));
@@ -541,7 +515,7 @@ class RandomOperator {
   }
 
   /// The capitals on the screen; with `hot`, only those that stand alone, as hotkeys do.
-  [[nodiscard]] static std::vector<char> VisibleLetters(const Machine& machine, bool hot) {
+  [[nodiscard]] std::vector<char> VisibleLetters(const Machine& machine, bool hot) const {
     std::vector<char> letters;
     const auto capital = [](char character) { return character >= 'A' && character <= 'Z'; };
     const auto take = [&](std::string_view text) {
@@ -555,23 +529,14 @@ class RandomOperator {
     if (const platform::Bitmap* bitmap = machine.bitmap()) {
       for (const platform::DrawnString& string : bitmap->strings()) take(string.text);
     } else {
-      const platform::TextPage& page = machine.text().page();
-      for (int row = 0; row < platform::kRows; ++row) {
-        std::string line;
-        for (int col = 0; col < platform::kColumns; ++col)
-          line += page.at(row * platform::kColumns + col).character;
-        take(line);
-      }
+      for (int row = 1; row <= platform::kRows; ++row) take(pc_.TextAt(row, 1, platform::kColumns));
     }
     return letters;
   }
 
-  [[nodiscard]] static bool ShowsText(const Machine& machine, std::string_view text) {
-    if (machine.bitmap() != nullptr) return false;
-    std::string cells;
-    for (int cell = 0; cell < platform::kColumns * platform::kRows; ++cell)
-      cells += machine.text().page().at(cell).character;
-    return cells.find(text) != std::string::npos;
+  /// Only on the text screen: a plot's strings say nothing of the prompts that the operator looks for.
+  [[nodiscard]] bool ShowsText(const Machine& machine, std::string_view text) const {
+    return machine.bitmap() == nullptr && pc_.Shows(text);
   }
 
   /// Whether the operator has just typed the text.
@@ -584,19 +549,16 @@ class RandomOperator {
   }
 
   /// A NaN or an infinity that has reached the screen, as the C library writes them.
-  [[nodiscard]] static std::string NonNumber(const Machine& machine) {
+  [[nodiscard]] std::string NonNumber(const Machine& machine) const {
     if (const platform::Bitmap* bitmap = machine.bitmap()) {
       for (const platform::DrawnString& string : bitmap->strings()) {
         if (std::string found = NonNumberIn(string.text); !found.empty()) return found;
       }
       return {};
     }
-    std::string cells;
-    for (int cell = 0; cell < platform::kColumns * platform::kRows; ++cell) {
-      if (cell % platform::kColumns == 0) cells += '\n';
-      cells += machine.text().page().at(cell).character;
-    }
-    return NonNumberIn(cells);
+    std::string lines;
+    for (int row = 1; row <= platform::kRows; ++row) lines += '\n' + pc_.TextAt(row, 1, platform::kColumns);
+    return NonNumberIn(lines);
   }
 
   [[nodiscard]] static std::string NonNumberIn(std::string_view text) {
@@ -617,13 +579,11 @@ class RandomOperator {
   }
 
   /// What tells one screen from another: the top row, or the first string of a plot.
-  [[nodiscard]] static std::string Heading(const Machine& machine) {
+  [[nodiscard]] std::string Heading(const Machine& machine) const {
     if (const platform::Bitmap* bitmap = machine.bitmap()) {
       return bitmap->strings().empty() ? std::string() : bitmap->strings().front().text;
     }
-    std::string line;
-    for (int col = 0; col < platform::kColumns; ++col) line += machine.text().page().at(col).character;
-    return line;
+    return pc_.TextAt(1, 1, platform::kColumns);
   }
 
   /// Mostly none, so that the program is kept busy; sometimes long enough for a measurement to go on.
