@@ -35,22 +35,7 @@ void FitTwoDataSets(const AnalysisScreens& screens, GrowthStep& step) {
   edit(second_first ? Side::kSecond : Side::kFirst);
   edit(second_first ? Side::kFirst : Side::kSecond);
 
-  const fitting::FitResult& last = step.solution.fit;
-  switch (method) {
-    case FitMethod::kTotalBleach:
-      // The bleached runs are edited last, and the fit that follows them is repeated with its status.
-      step.kept_message = fmt::format("{} {}", FitStatusMessage(last.status), last.solver_message);
-      break;
-    case FitMethod::kRegenerative:
-      // The naturals are edited last. Only a dose that can be used is followed by the first fit's detail,
-      // and by that of the fit after the naturals.
-      step.kept_message =
-          step.solution.usable() ? fmt::format("{}{}", first_message, last.solver_message) : std::string();
-      break;
-    default:
-      // The first fit's detail stays in view after the refits: it tells what the points were edited for.
-      if (refitted) step.kept_message = std::string(first_message);
-  }
+  step.kept_message = KeptMessage(method, first_message, step.solution, refitted);
 }
 
 void EditWithTestFit(const AnalysisScreens& screens, const GrowthStep& step, GrowthGroup& group,

@@ -1,5 +1,7 @@
 #include "analysis/growth/solving/growth_step.h"
 
+#include <fmt/core.h>
+
 #include <utility>
 
 #include "analysis/growth/solving/single_aliquot.h"
@@ -26,6 +28,22 @@ fitting::FitRequest RequestFor(FitMethod method, const FitChoice& choice, const 
 }
 
 }  // namespace
+
+std::string KeptMessage(FitMethod method, std::string_view first_message, const Solution& last,
+                        bool refitted) {
+  switch (method) {
+    case FitMethod::kTotalBleach:
+      // The bleached runs are edited last, and the fit that follows them is repeated with its status.
+      return fmt::format("{} {}", FitStatusMessage(last.fit.status), last.fit.solver_message);
+    case FitMethod::kRegenerative:
+      // The naturals are edited last. Only a dose that can be used is followed by the first fit's detail,
+      // and by that of the fit after the naturals.
+      return last.usable() ? fmt::format("{}{}", first_message, last.fit.solver_message) : std::string();
+    default:
+      // The first fit's detail stays in view after the refits: it tells what the points were edited for.
+      return refitted ? std::string(first_message) : std::string();
+  }
+}
 
 std::string SolverMessage(const GrowthStep& step) {
   constexpr std::size_t kLongestKept = 80;

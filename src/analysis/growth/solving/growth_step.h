@@ -3,6 +3,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "analysis/growth/solving/analysis_context.h"
 #include "platform/files/io_result.h"
@@ -22,6 +23,11 @@ struct GrowthStep {
   /// Only the regenerative single-aliquot method reads the file again.
   platform::IoCode read_status = platform::IoCode::kOk;
 };
+
+/// What the comment keeps, once the points of a two-set fit have been edited, of the first fit's detail
+/// (`first_message`) and of the last fit. `refitted` says whether an edit fitted again.
+[[nodiscard]] std::string KeptMessage(fitting::FitMethod method, std::string_view first_message,
+                                      const Solution& last, bool refitted);
 
 /// The solver's detail on the last fit of the step, followed by the message kept from the editing.
 [[nodiscard]] std::string SolverMessage(const GrowthStep& step);
