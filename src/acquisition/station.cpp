@@ -47,6 +47,10 @@ void TogglePrintMode(Station& station) {
   station.print_mode = PrintMode{(static_cast<int>(station.print_mode) + 1) % kPrintModes};
 }
 
+void MarkRunSubtracted(Station& station) {
+  station.run_description = (station.run_description + " subtracted").substr(0, kRunDescriptionLength);
+}
+
 void PrintLine(Station& station, std::string_view text) {
   if (station.printing()) station.console.printer().PrintLine(text);
 }

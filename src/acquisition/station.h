@@ -123,6 +123,8 @@ struct Station : TakeDataContext {
 void EditParameters(Station& station);
 
 void TogglePrintMode(Station& station);
+/// The plot's second title line then tells that the curve has lost its background.
+void MarkRunSubtracted(Station& station);
 // These do nothing unless the station is printing.
 void PrintLine(Station& station, std::string_view text = {});
 /// Without a line end, in condensed print. EndCondensedLine closes the line.

@@ -95,7 +95,7 @@ std::optional<Counts> Shine(Station& station, const AliquotRecord& record,
 double SubtractSaaSignal(Station& station, const std::vector<AliquotRecord>& by_counter) {
   files::DataFileSet& data = station.data;
   const int run = data.runs().last_run_index();
-  station.run_description += " subtracted";
+  MarkRunSubtracted(station);
   std::vector<records::AliquotSubRecord> net(by_counter.size());
   platform::IoCode status = platform::IoCode::kOk;
   for (int counter = 0; counter < std::ssize(by_counter); ++counter) {

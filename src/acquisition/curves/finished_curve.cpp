@@ -126,7 +126,7 @@ bool StoreCurve(Station& station, std::span<const CurveRecord> by_counter, NextC
 
 bool SubtractNewCurve(Station& station) {
   if (!std::exchange(station.curves.subtraction_due, false)) return false;
-  station.run_description = (station.run_description + " subtracted").substr(0, kRunDescriptionLength);
+  MarkRunSubtracted(station);
   for (int counter = 0; counter < std::ssize(station.curves.last_signal->by_counter); ++counter) {
     const NetCurve net = NetOfLastSignal(station, counter);
     WriteNetCurve(station, counter, net);

@@ -11,16 +11,21 @@
 namespace ostrabel::acquisition {
 namespace {
 
-TEST(RunControl, WhileTheCarouselMovesGoIsTakenButNoNewWorkIsStarted) {
-  test::StationBench pc;
-  bool go = false;
-  pc.Start([&] {
+/// The take-data screen with the reader's commands, waiting for Go as before a program's run.
+void WaitForGoAtThePanel(test::StationBench& pc, bool& go, bool advancing = false) {
+  pc.Start([&pc, &go, advancing] {
     pc.station.graphics.EnterGraphics();
     DrawTakeDataFrame(pc.station, 0);
     ShowReaderCommandsPanel(pc.station);
-    pc.station.panel.advancing = true;
+    pc.station.panel.advancing = advancing;
     go = WaitForGo(pc.station);
   });
+}
+
+TEST(RunControl, WhileTheCarouselMovesGoIsTakenButNoNewWorkIsStarted) {
+  test::StationBench pc;
+  bool go = false;
+  WaitForGoAtThePanel(pc, go, true);
   pc.Press("B F L H G").Finish();
   EXPECT_TRUE(go);
   EXPECT_THAT(pc.Sent(), testing::ElementsAre("H1 ")) << "only the switch";
@@ -30,12 +35,7 @@ TEST(RunControl, WhileTheCarouselMovesGoIsTakenButNoNewWorkIsStarted) {
 TEST(RunControl, AnAbortedPreheatAndGoLeavesTheOperatorAtThePanel) {
   test::StationBench pc;
   bool go = true;
-  pc.Start([&] {
-    pc.station.graphics.EnterGraphics();
-    DrawTakeDataFrame(pc.station, 0);
-    ShowReaderCommandsPanel(pc.station);
-    go = WaitForGo(pc.station);
-  });
+  WaitForGoAtThePanel(pc, go);
   pc.Press("B").Type("1\r1\r150\r5\r").Answer("P(reheat and go", "P").Answer("Preheating sample 1", "A");
   pc.Await("Done. Jumping to old position").LetTimePass(std::chrono::minutes(1)).Press("E").Finish();
   EXPECT_FALSE(go);
