@@ -56,7 +56,7 @@ bool LightSourceAvailable(const OslAttachments& attachments, int source) {
 }
 
 double OslParameterBlock::background_rate() const {
-  return light_source >= 0 && light_source < kLightSourceCount ? background[light_source] / 10.0 : 0;
+  return has_light_source() ? background[light_source] / 10.0 : 0;
 }
 
 OslParameterBlock DecodeOslParameterBlock(ByteView bytes, OslBlockKind kind) {

@@ -69,6 +69,11 @@ struct OslParameterBlock {
   RoiTable tl_roi_table{};
   RoiTable osl_roi_table{};
 
+  /// The block names one of the light sources 0 to 8.
+  [[nodiscard]] bool has_light_source() const {
+    return light_source >= 0 && light_source < kLightSourceCount;
+  }
+
   /// Counts per second with the chosen light source; 0 when that is none of 0..8.
   [[nodiscard]] double background_rate() const;
 

@@ -45,7 +45,8 @@ AliquotRecord BuildAliquotRecord(AliquotRecord record, const records::BatchRecor
 
   // The record's kind names the light of the method's settings, and the shine uses the program's; a block
   // without a light keeps the program's kind.
-  record.set_run_kind(HasLightSource(block) ? records::kFirstOslRunKind + block.light_source : run.run_kind);
+  record.set_run_kind(block.has_light_source() ? records::kFirstOslRunKind + block.light_source
+                                               : run.run_kind);
   record.light_source = run.run_kind - records::kFirstOslRunKind;
   record.light_source_text = LightSourceText(block, record.light_source);
   record.power = run.power;

@@ -82,7 +82,7 @@ std::string WindowText(records::TimeWindow window, bool within_shine) {
 void ShowSarParameters(Station& station) {
   const SystemParameters& p = station.parameters();
   const OslParameterBlock& block = p.sar_block;
-  const bool has_source = HasLightSource(block);
+  const bool has_source = block.has_light_source();
   const std::string power = PowerText(block);
   ui::DrawFrame(station.console, {48, 2, 33, 11}, "SAR OSL PARAMETERS");
   WriteRows(

@@ -8,24 +8,20 @@
 
 namespace ostrabel::acquisition {
 
-bool HasLightSource(const records::OslParameterBlock& block) {
-  return block.light_source >= 0 && block.light_source < records::kLightSourceCount;
-}
-
 double LimitBackgroundRate(double rate) { return std::clamp(rate, 0.0, records::kMaxInt16 / 10.0); }
 
 int BackgroundTenths(double rate) { return records::Round(10 * LimitBackgroundRate(rate)); }
 
 void SetBackgroundRate(records::OslParameterBlock& block, double rate) {
-  if (HasLightSource(block)) block.background[block.light_source] = BackgroundTenths(rate);
+  if (block.has_light_source()) block.background[block.light_source] = BackgroundTenths(rate);
 }
 
 void SetPower(records::OslParameterBlock& block, double percent) {
-  if (HasLightSource(block)) block.power = records::Round(10 * std::clamp(percent, 0.0, 100.0));
+  if (block.has_light_source()) block.power = records::Round(10 * std::clamp(percent, 0.0, 100.0));
 }
 
 std::string PowerText(const records::OslParameterBlock& block) {
-  return HasLightSource(block) ? fmt::format("{:5.1f}", block.power / 10.0) : "";
+  return block.has_light_source() ? fmt::format("{:5.1f}", block.power / 10.0) : "";
 }
 
 void ChooseLightSource(records::OslParameterBlock& block, double number) {

@@ -14,9 +14,6 @@ inline constexpr int kHottestSample = 255;
 [[nodiscard]] double LimitBackgroundRate(double rate);
 [[nodiscard]] int BackgroundTenths(double rate);
 
-/// The block names one of the light sources 0 to 8.
-[[nodiscard]] bool HasLightSource(const records::OslParameterBlock& block);
-
 /// That of the block's light source. A block without one keeps nothing.
 void SetBackgroundRate(records::OslParameterBlock& block, double rate);
 void SetPower(records::OslParameterBlock& block, double percent);

@@ -38,7 +38,7 @@ void SetLightSource(BatchRecord& run, const records::OslParameterBlock& block) {
   run.time_bases.points = block.time_bases.points;
   run.time_bases.spare = block.time_bases.spare;
   run.time_bases.sample_temperature = block.time_bases.sample_temperature;
-  if (source >= 0 && source < records::kLightSourceCount) {
+  if (block.has_light_source()) {
     run.power = PowerByte(block.power / 10.0);
     run.device_text = source == records::kInfraredSource ? "IRLEDS" : fmt::format("OSL #{}", source);
   } else {
