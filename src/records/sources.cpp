@@ -1,7 +1,5 @@
 #include "records/sources.h"
 
-#include "records/numbers.h"
-
 namespace ostrabel::records {
 
 Source SourceOf(const SystemParameters& parameters, char letter) {
@@ -58,9 +56,7 @@ void CopySources(const SystemParameters& parameters, CurveRecord& record) {
 CurveRecord NewCurveRecord(const SystemParameters& parameters, PackedDate today) {
   CurveRecord record;
   CopySources(parameters, record);
-  // As the file has it, fraction and all, unless the rate has been set anew since it was loaded.
-  const bool as_loaded = Round(parameters.stored_ramp_rate) == parameters.ramp_rate;
-  record.ramp_rate = as_loaded ? parameters.stored_ramp_rate : parameters.ramp_rate;
+  record.ramp_rate = StoredRampRate(parameters);
   record.run_kind_code = parameters.run_kind_code;
   record.irradiation_date = today;
   record.remark = " ";

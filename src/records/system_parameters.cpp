@@ -7,13 +7,16 @@ namespace {
 
 constexpr double kLongestShine = 99000;
 
+double RampRateToStore(int value, double stored) { return Round(stored) == value ? stored : value; }
+
 // The heating rate is a whole number that is stored as a real, which is kept as it stands as well.
 void WholeRealField(FieldReader fields, int offset, int& value, double& stored) {
   stored = std::clamp<double>(Load<double>(fields.bytes(), offset), -kMaxInt16, kMaxInt16);
   value = Round(stored);
 }
-void WholeRealField(FieldWriter fields, int offset, int value, double /*stored*/) {
-  if (Round(Load<double>(fields.bytes(), offset)) != value) fields.R64(offset, value);
+void WholeRealField(FieldWriter fields, int offset, int value, double stored) {
+  const double rate = RampRateToStore(value, stored);
+  if (Load<double>(fields.bytes(), offset) != rate) fields.R64(offset, rate);
 }
 
 void NegatedField(FieldReader fields, int offset, bool& value) { value = fields.bytes()[offset] == 0; }
@@ -103,6 +106,10 @@ void Layout(auto fields, auto& p) {
 }
 
 }  // namespace
+
+double StoredRampRate(const SystemParameters& parameters) {
+  return RampRateToStore(parameters.ramp_rate, parameters.stored_ramp_rate);
+}
 
 SystemParameters DecodeParameterRecord(ByteView bytes) {
   SystemParameters parameters;

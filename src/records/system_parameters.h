@@ -84,7 +84,7 @@ struct SystemParameters {
   bool will_bleach = false;
 
   // Heating.
-  /// The heating rate as loaded, which need not be whole. A new curve record takes it so.
+  /// The heating rate as loaded, which need not be whole. See StoredRampRate.
   double stored_ramp_rate = 0;
   int ramp_rate = 0;  ///< Degrees C per second.
   RampMode ramp_mode = RampMode::kRepeat;
@@ -137,6 +137,10 @@ struct SystemParameters {
 inline constexpr int kParameterRecordSize = 800;
 
 [[nodiscard]] SystemParameters DecodeParameterRecord(ByteView bytes);
+
+/// The heating rate that the file keeps and a new curve record takes: as loaded, fraction and all, unless the
+/// rate has been set anew since.
+[[nodiscard]] double StoredRampRate(const SystemParameters& parameters);
 
 /// Only the bytes of the fields that differ change.
 void PatchParameterRecord(ByteSpan bytes, const SystemParameters& parameters);

@@ -56,6 +56,13 @@ TEST(ParameterFile, PutsRightWhatCannotBeUsedAsStored) {
   SystemParameters changed = parameters;
   changed.ramp_rate = 7;
   EXPECT_EQ(NewCurveRecord(changed, {}).ramp_rate, 7);
+  // The file keeps the fraction until the operator sets the rate, even to the whole number it was shown as.
+  ParameterFile saved = file;
+  saved.Put(0, parameters);
+  EXPECT_EQ(Load<double>(saved.bytes(), 0), 2.5);
+  changed.ramp_rate = changed.stored_ramp_rate = 2;
+  saved.Put(0, changed);
+  EXPECT_EQ(Load<double>(saved.bytes(), 0), 2);
   EXPECT_EQ(parameters.preheat_kind, 'W');
   EXPECT_EQ(parameters.norm_position, 59);
   EXPECT_EQ(parameters.osl_block.tl_roi_table[0].upper, kLastPoint);
