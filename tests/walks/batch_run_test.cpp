@@ -580,6 +580,23 @@ TEST(BatchRunFaults, APointThatTheReaderNeverSendsIsZeroAfterElevenRequests) {
   EXPECT_EQ(StoredCurves(pc, kScriptData).at(0).points[20], 0);
 }
 
+// Each point read again is printed with its interpolation; the printer's mode is left to the next printout.
+TEST(BatchRunFaults, ThePrinterGetsEachPointReadAgain) {
+  CarouselPc pc;
+  pc.reader().script().counts = [](const CurvePoint& at, int) { return 1000 + 10 * at.point; };
+  pc.reader().script().fault = [](const CurvePoint& at, bool asked_again) {
+    return !asked_again && (at.point == 20 || at.point == 21) ? simulator::LineFault::kOmit
+                                                              : simulator::LineFault::kNone;
+  };
+  pc.Compile(Script("LOOP DISKS #1\nTL(5,0,0,200,0,0)\nEND LOOP")).Press("T").Await(" Short form printing ");
+  pc.Go().AwaitMenu();
+  // The run's summary follows at once, with the starter lab printer's condensed print of its own.
+  const std::string condensed_print = "\x1B(s0p-1b10V\x1B&k2S\x1B&l8D";
+  EXPECT_THAT(pc.ReadText("PRINTER.TXT"), HasSubstr("interpolation\r\n  20:    1200(    1190)\r\n"
+                                                    "  21:    1210(    1205)\r\n" +
+                                                    condensed_print + " 41 points"));
+}
+
 TEST(BatchRunFaults, AReaderThatFallsSilentNeverTrapsTheOperator) {
   for (const char* stage : {"Jumping to", "Irrad         s", "Advance to", "preheat", "OSL    s"}) {
     CarouselPc pc(SystemType::kQX80);
