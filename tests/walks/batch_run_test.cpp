@@ -390,6 +390,18 @@ TEST(BatchRun, ThePanelCommandsTheReaderBetweenRuns) {
                           preheat, "A2 ", "L40 ", preheat, "M J3 ", "P0 C0 ", "M "));
 }
 
+// A regenerative glow file goes on as it stands, without a header of its own on the printer.
+TEST(BatchRun, ARegenerativeGlowFileIsOpenedAsItStands) {
+  for (const std::string_view method : {"SINGLE_ALIQUOT", ""}) {
+    CarouselPc pc;
+    pc.Compile(Script("LOOP DISKS #1\nTL(5,0,0,200,0,0)\nTLBGD(5,200,0)\nEND LOOP", method));
+    pc.Press("T").Await(" Short form printing ");
+    pc.Go().AwaitMenu();
+    EXPECT_EQ(StoredCurves(pc, kScriptData).size(), 2) << method;
+    EXPECT_EQ(pc.ReadText("PRINTER.TXT").find("TAKE TL DATA") != std::string::npos, method.empty()) << method;
+  }
+}
+
 TEST(BatchRun, ABreakToComputeComesBackToTheSameMethodAndFile) {
   CarouselPc pc;
   pc.Compile(Script(kTwoShines, "SINGLE_ALIQUOT")).Go().Answer("OSL    s", "P").Answer(kReaderPanel, "E");
@@ -461,12 +473,19 @@ TEST(BatchRun, AFullFileEndsTheRunAndAProgramThatCannotFitIsRefused) {
 }
 
 TEST(BatchRun, AProgramFitsAFileThatItFillsToFourHundredRuns) {
-  for (const auto& [runs, fits] : {std::pair(397, true), std::pair(398, false)}) {
+  struct Case {
+    int runs;
+    int program;
+    bool fits;
+  };
+  for (const auto& [runs, program, fits] :
+       {Case{397, 3, true}, Case{398, 3, false}, Case{0, 400, true}, Case{0, 401, false}}) {
     CarouselPc pc;
     WriteDataFile(pc, kScriptData, std::vector(runs, Glow(1)));
-    pc.EnterMode("T").LoadProgram({NaturalGlow(0), NaturalGlow(1), NaturalGlow(2)});
+    pc.EnterMode("T").LoadProgram(std::vector(program, NaturalGlow(0)));
     pc.Press("O Y E F \"T\" Enter C").Answer("File exists", "A");
-    pc.Await(fits ? "SYNOPSIS OF T.DAT" : "Batch program will not fit as");
+    const std::string_view next = runs > 0 ? "SYNOPSIS OF T.DAT" : "CHECK IRRAD DATE!";
+    pc.Await(fits ? next : "Batch program will not fit as");
   }
 }
 
