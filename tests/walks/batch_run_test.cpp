@@ -556,6 +556,27 @@ TEST(BatchRun, ThePrinterGetsTheFileHeaderAndEachRunsIntegrals) {
   }
 }
 
+// The lamp idles through no long preheat: it is lit after it and left to steady, a second with "OSL lamp on"
+// and the rest with "Stabilizing lamp".
+TEST(BatchRun, TheLampIsLitAfterALongPreheat) {
+  CarouselPc pc(SystemType::kQX50, [](SystemParameters& p) {
+    p.lamp_power_switch = true;
+    p.lamp_max_idle_time = 5;
+    p.lamp_stabilisation_time = 10;
+  });
+  BatchRecord shine = InfraredShine(1);
+  shine.run_kind = records::kFirstOslRunKind;
+  shine.preheat_temperature = 200;
+  shine.preheat_time = 10;
+  pc.EnterMode("O").LoadProgram({Remark("^DATA+T"), shine}).GoToPanel().Press("G");
+  pc.Await("OSL lamp on");
+  EXPECT_FALSE(pc.Shows("Stabilizing lamp"));
+  EXPECT_TRUE(pc.simulator().lamp_on());
+  pc.Await("Stabilizing lamp");
+  pc.AwaitMenu();
+  EXPECT_THAT(StoredCurves(pc, kScriptData), SizeIs(1));
+}
+
 // What can go wrong in the night.
 
 TEST(BatchRunFaults, EveryStoredPointIsTheOneMeasuredWhateverTheWireDidToItsLine) {
