@@ -132,29 +132,35 @@ TEST(CycleEngine, FourDetectorsKeepTheirOwnSignalsAndBackgroundsAndLostPointsAre
     const bool lost = at.reading == simulator::Reading::kShine && at.point == 2 && !asked_again;
     return lost ? simulator::LineFault::kOmit : simulator::LineFault::kNone;
   };
+  // Counts that grow faster than a line, so that the bridged point differs from the one read again.
+  pc.reader().script().counts = [](const CurvePoint& at, int detector) {
+    const bool shine = at.reading == simulator::Reading::kShine;
+    return (shine ? 1000 + 100 * at.point * at.point : 10) * (detector + 1);
+  };
   pc.station.print_mode = PrintMode::kShortForm;
   // The method's settings give the temperature of the shine, whatever the program says.
   pc.station.table[0].time_bases.sample_temperature = 120;
   pc.Go().Finish();
   for (int counter = 0; counter < 4; ++counter) {
     EXPECT_EQ(pc.station.data.ReadAliquot(0, counter)->time_bases.background_tenths, 100 * (counter + 1));
-    EXPECT_EQ(pc.Net(0, counter), 2970 * (counter + 1));
+    EXPECT_EQ(pc.Net(0, counter), 4370 * (counter + 1));
   }
   EXPECT_THAT(pc.Sent(), IsSupersetOf({"@50 O1 ", "Q2 "}));
   // The background count put the only disk back on the platter, where the light does not reach it.
   EXPECT_THAT(pc.Sent(), Contains("A3 ").Times(2));
-  // The sums as the lost point was bridged, and then as it was read again, on one line.
+  // The sums as the lost point was bridged (1100, 1500, 1900), and then as it was read again (1400), on one
+  // line.
   constexpr char kMissingPoints[] =
-      "Missing pts: (interpolation), read in (    3000     6000     9000    12000 )"
-      "     3000     6000     9000    12000 \r\n";
+      "Missing pts: (interpolation), read in (    4500     9000    13500    18000 )"
+      "     4400     8800    13200    17600 \r\n";
   for (const char* text :
        {"Preheating Pos 3 2sec at temp 100", "Output power: 10.0%max at  50C", " 1sec: channels  3",
-        kMissingPoints, " Curve no.  0 SUBTRACTED   0 points", "      2970"}) {
+        kMissingPoints, " Curve no.  0 SUBTRACTED   0 points", "      4370"}) {
     EXPECT_THAT(pc.printed_text(), testing::HasSubstr(text));
   }
   // The line ends before the printer is set back to normal print.
   EXPECT_THAT(pc.printed_bytes(),
-              testing::HasSubstr("12000 \r\n" + pc.station.default_printer().normal_command));
+              testing::HasSubstr("17600 \r\n" + pc.station.default_printer().normal_command));
   EXPECT_EQ(pc.station.run_description, "depletion            subtracted");
 }
 

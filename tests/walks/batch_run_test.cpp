@@ -390,6 +390,18 @@ TEST(BatchRun, ThePanelCommandsTheReaderBetweenRuns) {
                           preheat, "A2 ", "L40 ", preheat, "M J3 ", "P0 C0 ", "M "));
 }
 
+// A regenerative glow file goes on as it stands, without a header of its own on the printer.
+TEST(BatchRun, ARegenerativeGlowFileIsOpenedAsItStands) {
+  for (const std::string_view method : {"SINGLE_ALIQUOT", ""}) {
+    CarouselPc pc;
+    pc.Compile(Script("LOOP DISKS #1\nTL(5,0,0,200,0,0)\nTLBGD(5,200,0)\nEND LOOP", method));
+    pc.Press("T").Await(" Short form printing ");
+    pc.Go().AwaitMenu();
+    EXPECT_EQ(StoredCurves(pc, kScriptData).size(), 2) << method;
+    EXPECT_EQ(pc.ReadText("PRINTER.TXT").find("TAKE TL DATA") != std::string::npos, method.empty()) << method;
+  }
+}
+
 TEST(BatchRun, ABreakToComputeComesBackToTheSameMethodAndFile) {
   CarouselPc pc;
   pc.Compile(Script(kTwoShines, "SINGLE_ALIQUOT")).Go().Answer("OSL    s", "P").Answer(kReaderPanel, "E");
@@ -461,12 +473,19 @@ TEST(BatchRun, AFullFileEndsTheRunAndAProgramThatCannotFitIsRefused) {
 }
 
 TEST(BatchRun, AProgramFitsAFileThatItFillsToFourHundredRuns) {
-  for (const auto& [runs, fits] : {std::pair(397, true), std::pair(398, false)}) {
+  struct Case {
+    int runs;
+    int program;
+    bool fits;
+  };
+  for (const auto& [runs, program, fits] :
+       {Case{397, 3, true}, Case{398, 3, false}, Case{0, 400, true}, Case{0, 401, false}}) {
     CarouselPc pc;
     WriteDataFile(pc, kScriptData, std::vector(runs, Glow(1)));
-    pc.EnterMode("T").LoadProgram({NaturalGlow(0), NaturalGlow(1), NaturalGlow(2)});
+    pc.EnterMode("T").LoadProgram(std::vector(program, NaturalGlow(0)));
     pc.Press("O Y E F \"T\" Enter C").Answer("File exists", "A");
-    pc.Await(fits ? "SYNOPSIS OF T.DAT" : "Batch program will not fit as");
+    const std::string_view next = runs > 0 ? "SYNOPSIS OF T.DAT" : "CHECK IRRAD DATE!";
+    pc.Await(fits ? next : "Batch program will not fit as");
   }
 }
 
@@ -537,6 +556,27 @@ TEST(BatchRun, ThePrinterGetsTheFileHeaderAndEachRunsIntegrals) {
   }
 }
 
+// The lamp idles through no long preheat: it is lit after it and left to steady, a second with "OSL lamp on"
+// and the rest with "Stabilizing lamp".
+TEST(BatchRun, TheLampIsLitAfterALongPreheat) {
+  CarouselPc pc(SystemType::kQX50, [](SystemParameters& p) {
+    p.lamp_power_switch = true;
+    p.lamp_max_idle_time = 5;
+    p.lamp_stabilisation_time = 10;
+  });
+  BatchRecord shine = InfraredShine(1);
+  shine.run_kind = records::kFirstOslRunKind;
+  shine.preheat_temperature = 200;
+  shine.preheat_time = 10;
+  pc.EnterMode("O").LoadProgram({Remark("^DATA+T"), shine}).GoToPanel().Press("G");
+  pc.Await("OSL lamp on");
+  EXPECT_FALSE(pc.Shows("Stabilizing lamp"));
+  EXPECT_TRUE(pc.simulator().lamp_on());
+  pc.Await("Stabilizing lamp");
+  pc.AwaitMenu();
+  EXPECT_THAT(StoredCurves(pc, kScriptData), SizeIs(1));
+}
+
 // What can go wrong in the night.
 
 TEST(BatchRunFaults, EveryStoredPointIsTheOneMeasuredWhateverTheWireDidToItsLine) {
@@ -578,6 +618,23 @@ TEST(BatchRunFaults, APointThatTheReaderNeverSendsIsZeroAfterElevenRequests) {
   pc.RunScript(Script("LOOP DISKS #1\nTL(5,0,0,200,0,0)\nEND LOOP"));
   EXPECT_EQ(std::ranges::count(pc.Sent(), "Q20 "), 11);
   EXPECT_EQ(StoredCurves(pc, kScriptData).at(0).points[20], 0);
+}
+
+// Each point read again is printed with its interpolation; the printer's mode is left to the next printout.
+TEST(BatchRunFaults, ThePrinterGetsEachPointReadAgain) {
+  CarouselPc pc;
+  pc.reader().script().counts = [](const CurvePoint& at, int) { return 1000 + 10 * at.point; };
+  pc.reader().script().fault = [](const CurvePoint& at, bool asked_again) {
+    return !asked_again && (at.point == 20 || at.point == 21) ? simulator::LineFault::kOmit
+                                                              : simulator::LineFault::kNone;
+  };
+  pc.Compile(Script("LOOP DISKS #1\nTL(5,0,0,200,0,0)\nEND LOOP")).Press("T").Await(" Short form printing ");
+  pc.Go().AwaitMenu();
+  // The run's summary follows at once, with the starter lab printer's condensed print of its own.
+  const std::string condensed_print = "\x1B(s0p-1b10V\x1B&k2S\x1B&l8D";
+  EXPECT_THAT(pc.ReadText("PRINTER.TXT"), HasSubstr("interpolation\r\n  20:    1200(    1190)\r\n"
+                                                    "  21:    1210(    1205)\r\n" +
+                                                    condensed_print + " 41 points"));
 }
 
 TEST(BatchRunFaults, AReaderThatFallsSilentNeverTrapsTheOperator) {

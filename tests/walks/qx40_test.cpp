@@ -161,6 +161,16 @@ TEST(QX40, TheFourDetectorOptionOfAnotherReaderLosesNoCurve) {
   EXPECT_EQ(StoredSubtracted(pc, "DATA\\F.SUB").at(0).values[50], 900);
 }
 
+// B, not the run's description, says that the ramp is a background; the plot must tell it as it is stored.
+TEST(QX40, TheFrameOfABackgroundRampSaysSo) {
+  QX40Pc pc(RampMode::kSingle);
+  pc.Enter();
+  pc.NewFile("Q3");
+  pc.StartRamp("A", "B").Await("Background").Answer("RUN DONE", "N").Await(kMenu);
+  pc.Leave();
+  EXPECT_FALSE(StoredCurves(pc, "DATA\\Q3.DAT").at(0).measurement);
+}
+
 TEST(QX40, IrradiatesAndSwitchesByHandWithoutAFile) {
   QX40Pc pc(RampMode::kSingle, [](auto& p) { p.irradiator_type = records::IrradiatorType::kTwoPositions; });
   const auto settle = [&] { pc.LetTimePass(std::chrono::seconds(60)); };

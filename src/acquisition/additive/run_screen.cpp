@@ -41,7 +41,7 @@ class RunScreen {
     const NextStep next = TakeControlRecords(station_, false);
     if (next == NextStep::kStop) return;
     if (!reader::RecoverPositionAtStart(console_, station_.link(), AbortableWatch(station_))) {
-      return ExitRunControl(station_);
+      return ExitRunControl(station_, true);
     }
     bool at_once = station_.auto_open_pending && station_.data.is_open();
     while ((std::exchange(at_once, false) || WaitAtPanel()) && next == NextStep::kRun) {
@@ -82,7 +82,7 @@ class RunScreen {
 
   bool Obey(char key) {
     if (key == ui::kBackOutKey) ConsoleFromRun(station_);
-    if (key == 'E') ExitRunControl(station_);
+    if (key == 'E') ExitRunControl(station_, true);
     if (key == 'G') return true;
     // The switches answer at any time; the carousel and the light wait until a move is over.
     if (ToggleSwitch(station_, key) || station_.panel.occupied()) return false;

@@ -32,16 +32,23 @@ int NextShineTemperature(const Station& station) {
   return (is_shine ? table[next].time_bases : station.osl_block().time_bases).sample_temperature;
 }
 
-bool LightLamp(Station& station) {
+/// Lights the lamp for a shine by LEDs, and lets it steady; "Stabilizing lamp" shows after the first
+/// `announced` seconds of that. An infrared shine has the lamp off.
+bool LightLamp(Station& station, int announced) {
   reader::LampPort& lamp = station.instruments.lamp;
   if (IsInfrared(station.step)) SwitchLampOff(station);
   if (IsInfrared(station.step) || !station.parameters().lamp_power_switch || lamp.LampIsOn()) return true;
 
+  const reader::Watch watch{.interrupted = [&] { return PollAcquisition(station); }};
+  const int steadying = station.parameters().lamp_stabilisation_time;
+  announced = std::clamp(steadying, 0, announced);
   ShowBottomMessage(station, "OSL lamp on");
   lamp.SetLamp(true);
-  ShowStatusText(station, "Stabilizing lamp");
-  const bool steady = WaitSeconds(station.link(), station.parameters().lamp_stabilisation_time,
-                                  {.interrupted = [&] { return PollAcquisition(station); }});
+  bool steady = WaitSeconds(station.link(), announced, watch);
+  if (steady) {
+    ShowStatusText(station, "Stabilizing lamp");
+    steady = WaitSeconds(station.link(), steadying - announced, watch);
+  }
   ShowBottomMessage(station, "");
   return steady;
 }
@@ -133,13 +140,14 @@ bool PrepareShine(Station& station) {
   const BatchRecord& step = station.step;
   if (station.scanning() && !TellScanner(station, command::kScannerToStart, 15s)) return false;
   // A lamp that would idle through a long preheat is lit after it.
-  if (step.preheat_time <= station.parameters().lamp_max_idle_time && !LightLamp(station)) return false;
+  const bool lit_before_preheat = step.preheat_time <= station.parameters().lamp_max_idle_time;
+  if ((lit_before_preheat || IsInfrared(step)) && !LightLamp(station, 0)) return false;
   if (step.preheat_temperature > 0 && !PreheatForStep(station)) return false;
   return PrepareNextGrain(station) && HoldSampleTemperature(station);
 }
 
 bool PrepareNextGrain(Station& station) {
-  if (!LightLamp(station)) return false;
+  if (!LightLamp(station, 1)) return false;
   SendChannels(station);
   return true;
 }

@@ -147,21 +147,18 @@ void ReadMissingPoints(Station& station, PointCollector& collector, const Reread
 void ReadAndPrintMissingPoints(Station& station, PointCollector& collector, const RereadRules& rules,
                                NormalPrint normal_print) {
   const CurveForm& form = collector.form();
-  const bool after_each_point = normal_print == NormalPrint::kAfterEachPoint;
   ui::PrinterChannel& printer = station.console.printer();
   BeginCondensedLine(
       station, fmt::format("Missing {}pts: npt, read in, interpolation", form.raw_per_point ? "MOSL " : ""));
-  if (after_each_point) PrintLine(station);
+  PrintLine(station);
   ReadMissingPoints(station, collector, rules, [&](const RereadPoint& read) {
-    if (!after_each_point) PrintLine(station);
     if (!station.printing()) return;
-    printer.Print(fmt::format("{:4}:{}({})", read.point, CountsText(read.stored, form.counters),
-                              CountsText(read.interpolated, form.counters)));
-    if (!after_each_point) return;
-    printer.PrintLine();
-    printer.SendCommand(station.default_printer().normal_command);
+    printer.PrintLine(fmt::format("{:4}:{}({})", read.point, CountsText(read.stored, form.counters),
+                                  CountsText(read.interpolated, form.counters)));
+    if (normal_print == NormalPrint::kAfterEachPoint) {
+      printer.SendCommand(station.default_printer().normal_command);
+    }
   });
-  if (!after_each_point) EndCondensedLine(station);
 }
 
 }  // namespace ostrabel::acquisition

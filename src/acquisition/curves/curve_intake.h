@@ -52,15 +52,15 @@ struct RereadPoint {
 void ReadMissingPoints(Station& station, PointCollector& collector, const RereadRules& rules,
                        const std::function<void(const RereadPoint&)>& on_read = {});
 
-/// Where the printer is set back from condensed print.
+/// Whether the printer is set back from condensed print.
 enum class NormalPrint {
-  kAfterTheLastPoint,
-  kAfterEachPoint,  ///< The QX40 ends each point's line with it.
+  kByTheNextPrintout,  ///< The automated readers leave it to the run's summary, which sets its own print.
+  kAfterEachPoint,     ///< The QX40 ends each point's line with it.
 };
 
 /// ReadMissingPoints, printed as it goes when the station is printing: "Missing pts: npt, read in,
 /// interpolation" before the first question, and then a line for each point read.
 void ReadAndPrintMissingPoints(Station& station, PointCollector& collector, const RereadRules& rules,
-                               NormalPrint normal_print = NormalPrint::kAfterTheLastPoint);
+                               NormalPrint normal_print = NormalPrint::kByTheNextPrintout);
 
 }  // namespace ostrabel::acquisition

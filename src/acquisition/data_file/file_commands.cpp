@@ -35,9 +35,11 @@ void EndFileWithEof(Station& station) {
   const bool holds_grains = station.scanning() && data.measuring() && !data.runs().empty();
   ReportFailure(station, holds_grains ? data.EndAsGrainFile() : data.EndAtLastRun(), "EndFileWithEof");
   station.curves = {};
-  if (station.norm_started) {
-    station.norm_started = station.norm_pending = false;
-    station.abort_take = true;
+  // The end of a normalization file is the end of the night, except in the single-aliquot modes, whose next
+  // turn goes on in the mode. Either way the next batch gets a normalization of its own.
+  if (std::exchange(station.norm_started, false)) {
+    station.norm_pending = false;
+    if (!station.mode.single_aliquot()) station.abort_take = true;
   }
 }
 

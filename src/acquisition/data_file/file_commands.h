@@ -8,7 +8,7 @@
 namespace ostrabel::acquisition {
 
 /// Cuts the open files after their last run and closes them; files without a run are erased. The end of a
-/// normalization file is the end of the mode, and sets abort_take.
+/// normalization file is the end of the mode, and sets abort_take, outside the single-aliquot modes.
 void EndFileWithEof(Station& station);
 
 /// Asks the question at that column of row 19, and on yes ends the file and says so on the printer. Returns

@@ -134,7 +134,7 @@ void PrepareModularFile(Station& station) {
 bool ProgramFitsFile(const Station& station) {
   const programs::BatchTable& table = station.table;
   const records::RunTable& runs = station.data.runs();
-  if (!HasCarousel(station.system_type()) || runs.empty()) return true;
+  if (!HasCarousel(station.system_type())) return true;
   int next = table.program_run_index;
   // A regenerative program goes on where the file ends, and does not begin again.
   if (station.mode.regenerative()) next = ContinuationSlot(table.records(), next, runs).value_or(next);
@@ -151,15 +151,23 @@ void RefuseFile(Station& station) {
   console.WaitClickOrKey();
 }
 
+/// A regenerative glow file goes on as it stands: no background, header, synopsis or disk numbers of its own.
+bool GoesOnAsItStands(const Station& station) {
+  return station.mode.regenerative() && !station.parameters().osl_data_mode;
+}
+
 /// False when the operator opened no file after all.
 bool PrepareSerialFile(Station& station, OpenFile open) {
   for (;;) {
     if (open == OpenFile::kNow) OpenForMeasuring(station);
     if (!station.data.is_open()) return open == OpenFile::kLater;
     if (station.parameters().osl_data_mode || station.mode.regenerative()) RestoreFileState(station);
-    if (!station.mode.additive()) RestoreLastBackground(station);
-    if (open == OpenFile::kNow) PrintFileHeader(station);
-    station.norm_pending = false;
+    if (!GoesOnAsItStands(station)) {
+      if (!station.mode.additive()) RestoreLastBackground(station);
+      if (open == OpenFile::kNow) PrintFileHeader(station);
+      station.norm_pending = false;
+    }
+    // Even so the program must fit: a night that fills the file stops in the middle of an aliquot's cycles.
     if (station.auto_open_pending || ProgramFitsFile(station)) return true;
     RefuseFile(station);
     if (station.abort_take) return false;
@@ -189,7 +197,7 @@ bool CheckProgramFits(Station& station, OpenFile open) {
 
   if (!station.parameters().automated_system()) {
     PrepareModularFile(station);
-  } else if (PrepareSerialFile(station, open) && !RunsOnByItself(station)) {
+  } else if (PrepareSerialFile(station, open) && !RunsOnByItself(station) && !GoesOnAsItStands(station)) {
     ConfirmFile(station, open);
   }
   // Adding to a file has loaded its last run, which may be of the other kind.
@@ -201,7 +209,11 @@ bool CheckProgramFits(Station& station, OpenFile open) {
 bool RestoreLastBackground(Station& station) {
   const files::DataFileSet& data = station.data;
   station.curves.glow_background.reset();
-  if (!data.is_open()) return false;
+  // With a record in the companion for every run, no run of the file is a background.
+  if (!data.is_open() || data.runs().last_run_index() < 1 ||
+      data.runs().SubtractedCount() >= data.runs().size()) {
+    return false;
+  }
   int run = data.runs().last_run_index();
   while (run >= 0 && (!data.runs()[run].is_background() || data.runs()[run].is_osl())) --run;
   if (run < 0) return false;

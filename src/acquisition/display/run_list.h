@@ -38,7 +38,6 @@ class RunList {
   /// Lists every run after the last listed one.
   void ListNewRuns(const records::RunTable& runs);
 
-  [[nodiscard]] int last_listed_run() const { return last_listed_run_; }
   void set_last_listed_run(int run) { last_listed_run_ = run; }
 
   /// The page shows a run, and every run listed is on it. A list that has outgrown the page would hide the

@@ -51,10 +51,10 @@ graphics::Pen PenOf(const Station& station, int counter) {
   return {GetRunGraphColour(station.graphics.colours(), counter == 0 ? kind : other_kind)};
 }
 
-/// Extends the counter's curve to `place`. Point 0 starts a new curve.
-void DrawTo(Station& station, int counter, int point, Point place) {
+/// Extends the counter's curve to `place`, or starts a new one there.
+void DrawTo(Station& station, int counter, bool joined, Point place) {
   Point& pen = station.plot.pens.at(counter);
-  if (point > 0) station.graphics.plot().PlotViewport().Line(pen, place, PenOf(station, counter));
+  if (joined) station.graphics.plot().PlotViewport().Line(pen, place, PenOf(station, counter));
   pen = place;
 }
 
@@ -111,7 +111,7 @@ void ShowLightSourceLabel(Station& station) {
 }
 
 void PlotLivePoint(Station& station, int counter, int point, double counts) {
-  DrawTo(station, counter, point, PlaceOf(station, point, counts));
+  DrawTo(station, counter, point > 0, PlaceOf(station, point, counts));
 }
 
 void PlotWholeCurve(Station& station, bool new_frame, int last_point, const records::Curve& curve,
@@ -120,8 +120,12 @@ void PlotWholeCurve(Station& station, bool new_frame, int last_point, const reco
     const std::optional<RawRun>& signal = station.curves.last_signal;
     DrawTakeDataFrame(station, signal ? signal->run : station.data.runs().last_run_index());
   }
+  // A whole glow rises from the plot's origin; a shine's channel 0 lies on the axis of its own.
+  const bool from_origin = !IsShine(station.data.current_curve());
+  if (from_origin) station.plot.pens.at(counter) = PlaceOf(station, -1, 0);
   for (int point = 0; point <= std::min(last_point, records::kLastPoint); ++point) {
-    DrawTo(station, counter, point, PlaceOf(station, point, curve[point], Reach::kBeyondBox));
+    DrawTo(station, counter, point > 0 || from_origin,
+           PlaceOf(station, point, curve[point], Reach::kBeyondBox));
   }
 }
 

@@ -51,6 +51,9 @@ class QX40Screen {
   void Run(const processing::LoadedCalibration& calibration) {
     Open();
     if (!OfferCommands(kCommands)) return;
+    // B or G has just said whether this ramp is a background.
+    station_.run_description =
+        station_.data.is_open() ? records::DescribeTreatment(station_.data.current_curve()) : " ";
     DrawTakeDataFrame(station_, station_.data.current_curve().run_number);
     graphics::ClearLegendBlock(station_.graphics.plot(), bar_);
     graphics::DrawCommandBar(station_.graphics, DataAcquisitionBar(station_));
@@ -96,7 +99,7 @@ class QX40Screen {
       while (!go_ && !station_.abort_run) {
         const std::optional<ui::Event> event = station_.console.PollEvent();
         if (!event) break;
-        HandleQX40Command(KeyOf(*event));
+        HandleQX40Command(KeyOf(*event), event->click.has_value());
       }
       return station_.abort_run;
     });
@@ -108,12 +111,13 @@ class QX40Screen {
     return key == 'S' && !run_done() ? 'L' : key;
   }
 
-  void HandleQX40Command(char key) {
+  void HandleQX40Command(char key, bool clicked) {
     const bool free = !station_.panel.occupied();
     switch (key) {
       case 'A':
       case 'N':
-        ExitRunControl(station_);
+        // Only the row steps back onto the record of a file, and only once the parameters name a QX50.
+        ExitRunControl(station_, clicked && station_.system_type() == SystemType::kQX50);
         break;
       case 'B':
       case 'G':

@@ -94,8 +94,9 @@ void ConsoleFromRun(Station& station) {
   station.abort_run = true;
 }
 
-void ExitRunControl(Station& station) {
-  if (std::exchange(station.auto_open_pending, false) && !station.data.is_open()) {
+void ExitRunControl(Station& station, bool back_to_file_record) {
+  // The next Go consumes the file's record again, and so opens that file before its first run.
+  if (back_to_file_record && std::exchange(station.auto_open_pending, false)) {
     --station.table.program_run_index;
   }
   station.abort_run = true;
@@ -108,8 +109,9 @@ bool PollRunControl(Station& station) {
     const char key = CommandOf(station, *event);
     if (key == ui::kBackOutKey) {
       ConsoleFromRun(station);
-    } else if (key == 'E' || (station.panel.advancing && (key == 'A' || key == ui::kEscape))) {
-      ExitRunControl(station);
+    } else if (key == 'E' || (station.panel.advancing && key == ui::kEscape)) {
+      // Escape is the way out of a move that the reader never reports done.
+      ExitRunControl(station, HasCarousel(station.system_type()));
     } else if (key == 'G') {
       return true;
     } else if (ToggleSwitch(station, key)) {

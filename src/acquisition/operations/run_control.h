@@ -18,8 +18,9 @@ void LightCalibration(Station& station);
 /// Opens the reader console, and sets abort_run, since the operator may do anything there.
 void ConsoleFromRun(Station& station);
 
-/// The panel's Exit. It sets abort_run, and a data file that was about to be opened is not.
-void ExitRunControl(Station& station);
+/// The panel's Exit. It sets abort_run. With back_to_file_record, a data file that the program was about to
+/// open is not, and the program steps back onto the record that names it.
+void ExitRunControl(Station& station, bool back_to_file_record);
 
 /// Carries out the waiting keys and clicks on the graphic panel of reader commands. Returns whether the
 /// program is to start. Exit and the console set abort_run.

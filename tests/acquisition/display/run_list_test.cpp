@@ -59,7 +59,6 @@ TEST(RunList, StartsWithTheRunsOfTheFileAndThenListsOnlyTheNewOnes) {
   list.Start(FormWith('.'), Runs(3));
   EXPECT_EQ(TextOn(list.page(), 5, 1, 20), ". 2 N              .");
   EXPECT_EQ(TextOn(list.page(), 6, 2, 18), std::string(18, '.'));
-  EXPECT_EQ(list.last_listed_run(), 2);
 
   // An entry that changes after it was listed shows anew only when its line is asked for.
   records::RunTable runs = Runs(22);
@@ -69,7 +68,6 @@ TEST(RunList, StartsWithTheRunsOfTheFileAndThenListsOnlyTheNewOnes) {
   EXPECT_EQ(TextOn(list.page(), 22, 2, 18), "19 BG             ");
   EXPECT_EQ(TextOn(list.page(), 3, 22, 18), "20 N              ");
   EXPECT_EQ(TextOn(list.page(), 4, 22, 18), "21 N              ");
-  EXPECT_EQ(list.last_listed_run(), 21);
   list.ShowRunListLine(1, runs[1]);
   EXPECT_EQ(TextOn(list.page(), 4, 2, 18), " 1 ALTERED        ");
 }

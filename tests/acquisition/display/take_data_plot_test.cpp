@@ -38,5 +38,26 @@ TEST(TakeDataPlot, ANetCurveFallsBelowTheAxisWhereALiveCurveStaysOnIt) {
   EXPECT_TRUE(LiesOnTheAxis(false));
 }
 
+// A whole glow is drawn from the plot's origin up to its first point; a shine starts at its channel 0, which
+// stands at the left edge.
+TEST(TakeDataPlot, AWholeGlowRisesFromTheOriginAndAWholeShineFromItsFirstChannel) {
+  for (const bool glow : {true, false}) {
+    StationBench pc;
+    Station& station = pc.station;
+    station.parameters().display_scale = 1000;
+    station.data.current_curve().set_run_kind(glow ? records::kTlRunKind : records::kFirstOslRunKind);
+    station.graphics.EnterGraphics();
+    DrawTakeDataFrame(station, 0);
+    records::Curve curve{};
+    curve.fill(500);
+    PlotWholeCurve(station, false, records::kLastPoint, curve);
+    const graphics::PlotLayout& layout = station.graphics.layout();
+    const graphics::Canvas box = station.graphics.plot().PlotViewport();
+    const int background = station.graphics.colours().background;
+    EXPECT_EQ(box.GetPixel({0, layout.plot_height - 2}) != background, glow) << glow;
+    EXPECT_EQ(box.GetPixel({0, layout.plot_height - 10}) != background, glow) << glow;
+  }
+}
+
 }  // namespace
 }  // namespace ostrabel::acquisition
