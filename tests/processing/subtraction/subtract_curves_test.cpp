@@ -37,6 +37,8 @@ TEST_F(Subtraction, AGlowTakesTheNextBackgroundOfItsDiskElseTheOneBeforeElseTheO
          Shine(2, {0, 4, 0, 0}).Background(), Shine(3, {0, 4, 0, 0}).Subtracted({-1, 9, 8, 7}),
          Flat(4, 100)});
   pc.Press("S").Await("No BG for disk  2. Use what run?");
+  // The question comes when the disk's turn does, after the pairs before it.
+  EXPECT_TRUE(pc.ShowsAt(13, 26, " 2 Subtracted from  3"));
   EXPECT_TRUE(pc.ShowsAt(19, 22, "   2   1"));
   pc.Type("1\r5\r0\r")
       .Answer("Use this for all BG-less TL runs?", "Y")
@@ -63,7 +65,8 @@ TEST_F(Subtraction, EachPairIsReportedAsItIsSubtracted) {
   ASSERT_GE(shown.size(), 3);
   EXPECT_EQ(shown[1],
             " 1 Subtracted from  0 Shift is      0.0C|-5.000E+0000C shift between BGRUN#  1 and TLRUN# 0");
-  EXPECT_EQ(shown[2], " 3 Subtracted from  2 Shift is      0.0C|" + std::string(50, ' '));
+  // Cleared 45 wide, which leaves the end of a longer line.
+  EXPECT_EQ(shown[2], " 3 Subtracted from  2 Shift is      0.0C|" + std::string(45, ' ') + "UN# 0");
 }
 
 TEST_F(Subtraction, AppliesDeadTimeFilterFactorAndTheBackgroundsOwnShift) {
