@@ -172,6 +172,18 @@ TEST_F(Subtraction, TheEndOfEachShineGivesItsOwnRateAndAShineWithoutThoseChannel
               testing::HasSubstr("   0      30.0\r\n   1       5.0\r\n   4       8.0\r\n"));
 }
 
+TEST_F(Subtraction, TheShinePanelCountsToTheLastRunAndDotsGoOnBelowTheMenu) {
+  lab.mode.osl_data = true;
+  std::vector runs(90, Shine(1, {0, 2, 0, 0}).Channels({10, 5}));
+  runs.push_back(Shine(2, {0, 1, 0, 0}).Channels({7}));
+  Start(runs).Await(" 90 curves in file");
+  EXPECT_TRUE(pc.ShowsAt(3, 52, " 90 curves in file"));
+  pc.Type("S2\r2\rY").Await("1 run(s) skipped");
+  // Forty to a row from row 13: the last ten of the ninety done stand below the menu's frame.
+  EXPECT_TRUE(pc.ShowsAt(15, 3, std::string(10, '.') + " ")) << pc.Picture();
+  pc.Press("Space").Answer("Print BGs?", "N E").Finish();
+}
+
 TEST_F(Subtraction, ShortShinesLoseTheDeviceTheTypedOrTheirDisksMeasuredBackground) {
   lab.mode.aliquots = files::AliquotMode::kSingleAdditive;
   const auto device = [](records::AliquotRecord& r) {
