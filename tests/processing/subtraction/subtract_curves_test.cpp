@@ -117,6 +117,34 @@ TEST_F(Subtraction, AReadErrorIsShownEndsTheMenuAndLeavesACompanionThatOpens) {
   EXPECT_EQ(lab.data.runs()[0].peak_height, 7);
 }
 
+TEST_F(Subtraction, ADisksMeasuredBackgroundIsItsCountsOverAllThePointsOfItsShine) {
+  // A hundred points of 100 ms: the curve keeps 99 of them, but the counts are of all 10 s.
+  const auto points = [](records::TimeBasePoints counts) {
+    return [counts](records::AliquotRecord& r) { r.time_bases = {.points = counts}; };
+  };
+  lab.mode.aliquots = files::AliquotMode::kSingleAdditive;
+  WriteAliquotFile(pc, "A.SAD",
+                   {ShortShine(5, 1000).With(points({0, 0, 2, 0})),
+                    ShortShine(5, 300).Background().With(points({0, 100, 0, 0}))});
+  lab.Open("A.SAD");
+  ASSERT_FALSE(Failed(lab.data.RebuildAliquotTable()));
+  EXPECT_EQ(lab.data.aliquots()[0].group.runs[1].signal, 30);
+  Start().Press("S E").Finish();
+  EXPECT_EQ(StoredAliquotSubs(pc, "A.SAB").at(0).signal(), 1000 - 2 * 30);
+}
+
+TEST_F(Subtraction, AReadErrorEndsAManualPassOfShortShinesButOnlyTheOthersEndTheMenu) {
+  lab.mode.aliquots = files::AliquotMode::kSingleAdditive;
+  WriteAliquotFile(pc, "A.SAD", {ShortShine(5, 1000), ShortShine(3, 500), ShortShine(3, 400)});
+  lab.Open("A.SAD");
+  ASSERT_FALSE(Failed(lab.data.RebuildAliquotTable()));
+  Start().Await(" SAA OSL BG SUBTRACTION ");
+  std::filesystem::resize_file(pc.HostPath("A.SAD"), 2 * records::AliquotRecord::kSize);
+  pc.Type("M50\rYY").Answer(" READ ERR#100  hit key or Click", "Space").Await(" SAA OSL BG SUBTRACTION ");
+  pc.Press("R").Answer(" READ ERR#100  hit key or Click", "Space").Finish();
+  EXPECT_TRUE(lab.data.io_failed());
+}
+
 TEST_F(Subtraction, AWriteErrorEndsEachKindOfPassAndKeepsTheRecordsBeforeIt) {
   const auto fail_at_second_record = [&](std::string_view keys) {
     lab.console.files().SetWriteFault([left = 1]() mutable {
