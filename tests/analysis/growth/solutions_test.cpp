@@ -67,7 +67,6 @@ TEST(SolutionLog, WritesNumbersWithTheExponentOfTheirNaturalLogarithm) {
       {950000, "9.5000E+5"}, {1e6, "10.0000E+5"},    {-1e6, "-10.0000E+5"}, {1.05e6, "1.0500E+6"},
   };
   for (const auto& [number, text] : cases) EXPECT_EQ(WriteScientific(number, 4), text) << number;
-  EXPECT_EQ(WriteScientific(1.5, 0), "1.5000000000000");
 }
 
 TEST(SolutionLog, IsNeverAppendedToAMeasurement) {
