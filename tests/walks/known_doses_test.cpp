@@ -167,7 +167,10 @@ TEST(KnownSingleAliquotDose, IsRegeneratedOnceTheTestDosesCorrectTheSensitivity)
   // What can be saved is the last disk's solution, once it is one.
   pc.Press("S").Type("8\r").Answer("CAN'T DO IT FOR DISK   8", "C").Await("E)XIT");
   EXPECT_FALSE(pc.Shows("SAV(E SOLUTIONS"));
-  pc.Press("N N").Answer("(no norm)", "C 1 S").Type("4\r5\r").Answer("disk 5", "L");
+  pc.Press("N N").Await("(no norm)");
+  EXPECT_TRUE(pc.ShowsAt(3, 4, "SINGLE ALIQUOT REGENERATIVE  (no norm) "))
+      << "made again, with a blank of its own";
+  pc.Press("C 1 S").Type("4\r5\r").Answer("disk 5", "L");
   EXPECT_THAT(pc.printed_text(), testing::ContainsRegex("AT DISK 5\r\nSOLUTION: ED = +1[0-9]\\."));
   pc.Await("SAV(E SOLUTIONS");
 }
