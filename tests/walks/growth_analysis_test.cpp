@@ -200,8 +200,10 @@ TEST_F(GrowthAnalysis, PrintsPlotsOnlyOnAReadyPrinter) {
   pc_.Press("1 A P G").Await("ENTER CHOICE");
   EXPECT_EQ(pc_.printed_pictures().size(), 2);
 
+  // Each plot and the report say that they cannot be printed.
   pc_.SetPrinterReady(false);
-  pc_.Press("A P P").Answer("NO PRINTER", "X").Await("SAV(E SOLUTIONS");
+  pc_.Press("A P").Answer("NO PRINTER, hit key", "X").Answer("WHAT NOW?", "P");
+  pc_.Answer("NO PRINTER, hit key", "X").Answer("NO PRINTER", "X").Await("SAV(E SOLUTIONS");
   EXPECT_EQ(pc_.printed_pictures().size(), 2);
 }
 
