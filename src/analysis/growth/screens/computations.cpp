@@ -111,9 +111,8 @@ void ComputeSingle(const AnalysisScreens& screens) {
 
   const GrowthStep step = SolveAndEdit(screens, index);
   context.solutions.by_index[index] = step.solution;
-  // The disks solved so far can still be saved; a single temperature is only for looking at.
-  context.solutions_present =
-      context.mode.single_aliquot() && (context.solutions_present || step.solution.usable());
+  // A disk's solution can be saved at once; a single temperature is only for looking at.
+  context.solutions_present = context.mode.single_aliquot() && step.solution.usable();
 
   const bool listed = step.solution.fitted() && ShowSolution(screens, step);
   screens.graphics.LeaveGraphics();

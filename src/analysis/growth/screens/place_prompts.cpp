@@ -18,6 +18,7 @@ struct Field {
   int row;
   std::string_view prompt;
   int entry_col;
+  int echo_width = 4;
 };
 
 /// Anything that is typed beyond the field is wiped off again.
@@ -46,7 +47,8 @@ std::optional<int> AskPlace(ui::Console& console, const AnalysisContext& context
     if (!value && entry == ui::Entry::kKeyed && console.LastKey() == 'A') return std::nullopt;
     const std::optional<int> index = value ? IndexOf(context, *value) : std::nullopt;
     if (!index) continue;
-    console.WriteAt(fmt::format("{:4}", context.ValueOf(*index)), field.row, field.entry_col);
+    console.WriteAt(fmt::format("{:{}}", context.ValueOf(*index), field.echo_width), field.row,
+                    field.entry_col);
     return index;
   }
 }
@@ -88,9 +90,10 @@ IndexRange EnterIndexLimits(ui::Console& console, const AnalysisContext& context
     Field lower;
     Field upper;
   };
-  constexpr Prompts kChannels{{3, 15, "Lower limit (\"A\" for all chnls) ?=    ", 38},
+  // The lower limit's field has room for three digits only.
+  constexpr Prompts kChannels{{3, 15, "Lower limit (\"A\" for all chnls) ?=    ", 38, 3},
                               {3, 16, "Upper limit ?=     ", 18}};
-  constexpr Prompts kTemperatures{{4, 14, "Lower limit (\"A\" for all temps) ?=    ", 39},
+  constexpr Prompts kTemperatures{{4, 14, "Lower limit (\"A\" for all temps) ?=    ", 39, 3},
                                   {4, 15, "Upper limit ?=     ", 19}};
   const Prompts& prompts = context.osl() ? kChannels : kTemperatures;
   console.WriteAt(context.osl() ? fmt::format("Enter channel range lims [{:2}..{:2}]", context.grid().first(),
