@@ -138,6 +138,9 @@ TEST_F(GrowthAnalysis, ReportsAndAveragesOnlyWhatTheCurvesReach) {
   EXPECT_TRUE(pc_.ShowsAt(7, 56, "between 200 and 490C"));
   EXPECT_TRUE(pc_.ShowsAt(11, 54, "    20.000+-     0.467"));
   EXPECT_TRUE(pc_.ShowsAt(16, 49, "ROI#0 250-300: 20.000+-0.467"));
+  // A region given other bounds has no solution until it is computed with them.
+  pc_.Press("L R").Type("0250\r280\r ").Press("E").Await("ENTER CHOICE");
+  EXPECT_FALSE(pc_.Shows("ROI#0")) << pc_.Picture();
 
   pc_.Press("C 6 4 A");
   EXPECT_TRUE(pc_.ShowsAt(6, 56, "     0.000+-     0.000")) << "the solutions of the line are gone";

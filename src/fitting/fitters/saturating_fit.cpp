@@ -182,9 +182,10 @@ class RateSearch {
   FitStatus trouble_ = FitStatus::kOk;
 };
 
-// A value that the fit keeps as a double: one too small to tell from 0 is 0, and one too large is capped.
+// A value that the fit keeps as a double: one too small to tell from 0 is 0, and one too large, or no
+// number at all, is capped.
 double Stored(long double value, bool& too_big) {
-  if (std::abs(value) > kLargestValue) {
+  if (!(std::abs(value) <= kLargestValue)) {
     too_big = true;
     return std::copysign(kLargestValue, static_cast<double>(value));
   }

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "analysis/growth/screens/solution_panel.h"
 #include "files/parameters/roi_editors.h"
 #include "records/numbers.h"
 #include "ui/frames.h"
@@ -68,13 +69,20 @@ int AskAverageLimit(ui::Console& console, const AnalysisContext& context, int ro
 
 void EditRegions(const AnalysisScreens& screens) {
   AnalysisContext& context = screens.context;
-  const ui::Overlay overlay(screens.console());
   const records::RoiTable before = context.regions();
-  files::EditRegionsOfInterest(screens.console(), screens.workspace.parameters.osl_block, context.osl());
-  // A solution must not be shown or logged under limits that it was not computed with.
-  for (int number = 0; number < records::kRoiCount; ++number) {
-    if (context.regions()[number] != before[number]) context.solutions.by_region[number] = {};
+  {
+    const ui::Overlay overlay(screens.console());
+    files::EditRegionsOfInterest(screens.console(), screens.workspace.parameters.osl_block, context.osl());
   }
+  // A solution must not be shown or logged under limits that it was not computed with; the list is made
+  // again without it.
+  bool dropped = false;
+  for (int number = 0; number < records::kRoiCount; ++number) {
+    if (context.regions()[number] == before[number]) continue;
+    dropped = dropped || context.solutions.by_region[number].to_be_logged();
+    context.solutions.by_region[number] = {};
+  }
+  if (dropped) ui::ClearRect(screens.console(), kRoiPanel);
 }
 
 }  // namespace
