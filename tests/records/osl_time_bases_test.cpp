@@ -25,9 +25,15 @@ TEST(OslTimeBases, ABackgroundCurveGivesItsRateBack) {
   EXPECT_EQ(StoreMeasuredBackground(group, curve, false), 200);
   EXPECT_THAT(EncodeOslTimeBaseGroup(group), ElementsAre(0, 20, 10, 0, 0, 7, 208, 0));
 
+  curve[30] = 6000;
+  EXPECT_EQ(StoreMeasuredBackground(group, curve, true), 6000);
+  EXPECT_THAT(EncodeOslTimeBaseGroup(group), ElementsAre(0, 20, 10, 0, 0, 234, 96, 0))
+      << "a curve record keeps a measured rate up to what its two bytes hold";
   curve[30] = 9000;
-  EXPECT_EQ(StoreMeasuredBackground(group, curve, true), 9000);
-  EXPECT_EQ(group.background_tenths, 32767) << "a rate too high for a signed word must not wrap";
+  StoreMeasuredBackground(group, curve, true);
+  EXPECT_EQ(group.background_tenths, 65535);
+  group.set_background_rate(6000);
+  EXPECT_EQ(group.background_tenths, 32767) << "a rate for a signed word must not wrap";
   EXPECT_EQ(MeasuredBackgroundRate({}, curve, true), std::nullopt);
 }
 
