@@ -92,6 +92,19 @@ TEST_F(ParameterEditor, AMistypedOrImpossibleNumberLeavesTheOldValue) {
   EXPECT_EQ(Stored().parameters, before);
 }
 
+TEST_F(ParameterEditor, AHeatingRateChangesOnlyWhenANumberIsTaken) {
+  live_.ramp_rate = 2;
+  live_.stored_ramp_rate = record_.ramp_rate = 2.5;
+  ASSERT_EQ(store_.WriteParameterRecord(), platform::IoCode::kOk);
+  Open(EditParameters).Type("Rx\r").Type("USE").Finish();
+  EXPECT_EQ(Stored().parameters.stored_ramp_rate, 2.5);
+  EXPECT_EQ(record_.ramp_rate, 2.5);
+
+  Open(EditParameters).Type("R2\r").Type("USE").Finish();
+  EXPECT_EQ(Stored().parameters.stored_ramp_rate, 2);
+  EXPECT_EQ(record_.ramp_rate, 2);
+}
+
 TEST_F(ParameterEditor, ADataDirectoryIsConfirmedOrMade) {
   pc_.WriteFile("OLD\\A.DAT", "");
   Open(EditParameters).Type("DOLD\r").Await("DIRECTORY name: OLD\\ ");
