@@ -503,13 +503,19 @@ TEST(BatchRun, OnlyAnOpenFileCanBeDestroyed) {
   EXPECT_THAT(StoredCurves(pc, kScriptData), SizeIs(1)) << "the finished measurement";
 }
 
-TEST(BatchRun, AFileThatCannotBeErasedIsReported) {
+TEST(BatchRun, EachFileThatCannotBeErasedIsReported) {
   CarouselPc pc;
   pc.EnterMode("T").LoadProgram({NaturalGlow(0)}).OpenFile("T");
-  std::filesystem::permissions(pc.HostPath("DATA\\T.SUB"), std::filesystem::perms::owner_write,
-                               std::filesystem::perm_options::remove);
+  for (const char* name : {"DATA\\T.DAT", "DATA\\T.SUB"}) {
+    std::filesystem::permissions(pc.HostPath(name), std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::remove);
+  }
+  const std::size_t tones = pc.tones().size();
   pc.Press("D").Answer("DESTROY CURRENT FILE?", "Y").Await("I/O error: 5 in TakeQX50.TakeData");
-  EXPECT_FALSE(pc.Exists(kScriptData));
+  EXPECT_TRUE(pc.ShowsAt(23, 1, "I/O error: 5 in TakeQX50.TakeData")) << pc.Picture();
+  EXPECT_TRUE(pc.ShowsAt(24, 1, "I/O error: 5 in TakeQX50.TakeData")) << pc.Picture();
+  EXPECT_EQ(pc.tones().size(), tones + 2);
+  EXPECT_TRUE(pc.Exists(kScriptData));
 }
 
 TEST(BatchRun, AStoredRunCanBeAltered) {
