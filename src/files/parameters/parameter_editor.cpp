@@ -160,7 +160,7 @@ std::vector<Field> MainFields(const ParameterContext& context) {
                 p.curve_filter = records::CurveFilter{TypedChoice(console, "0123")};
               })},
       {'O', fmt::format("Other parameters for {} TL system", records::NamesOf(p.system_type).model_text),
-       [&] { AutomatedParameters(console, context.store); }},
+       [&] { AutomatedParameters(context); }},
   };
 }
 

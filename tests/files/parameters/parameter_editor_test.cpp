@@ -126,6 +126,7 @@ TEST_F(ParameterEditor, SaysWhatASaveCouldNotStore) {
 }
 
 TEST_F(ParameterEditor, TheAutomatedSettingsAreLimitedAndSaved) {
+  record_.beta = {.unit = "Gy/min ", .isotope = "Kr-85"};  // left by a look at an old file
   Open(EditParameters)
       .Type("OI")
       .Type("T.25\r")
@@ -138,7 +139,7 @@ TEST_F(ParameterEditor, TheAutomatedSettingsAreLimitedAndSaved) {
       .Type("K")
       .Type("C0\r")
       .Type("R699\r");
-  EXPECT_TRUE(pc_.ShowsAt(12, 24, "Top BETA doserate=  0.250Gy/sec  Sr-90 "));
+  EXPECT_TRUE(pc_.ShowsAt(12, 24, "Top BETA doserate=  0.250Gy/min   Kr-85"));
   EXPECT_TRUE(pc_.ShowsAt(19, 24, "Preheat (norm) at 500C for  300 sec"));
   pc_.Type("U  ").Finish();
 
