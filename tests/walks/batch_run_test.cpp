@@ -338,6 +338,15 @@ TEST(BatchRun, ANormFileIsFoundByAnyOfItsDetectorsFiles) {
   EXPECT_FALSE(pc.Exists("DATA\\NRM.DAT"));
 }
 
+TEST(BatchRun, ADeclinedNormFileLeavesTheOneNamedBefore) {
+  CarouselPc pc;
+  pc.WriteFile("DATA\\OLD.DAT", "");
+  pc.EnterMode("T").LoadProgram({NaturalGlow(1)}).Press("O").Answer("Starting up in autonorm mode", "N");
+  pc.Press("F \"new\" Enter").Await("File id: NEW.DAT");
+  pc.Press("F \"old\" Enter").Answer("File EXISTS.  ADD to it?", "N").Answer("Filename ?=", "Enter");
+  pc.Await("File id: NEW.DAT");
+}
+
 TEST(BatchRun, AnIrradiatorThatIsPutOnByHandGivesAllDosesFirst) {
   CarouselPc pc(SystemType::kQX80, [](SystemParameters& p) {
     p.irradiator_in_place = false;

@@ -105,6 +105,14 @@ TEST_F(ParameterEditor, AHeatingRateChangesOnlyWhenANumberIsTaken) {
   EXPECT_EQ(record_.ramp_rate, 2);
 }
 
+TEST_F(ParameterEditor, AProfileIsRemovedOnlyWhenItsNumberIsTyped) {
+  Open(EditParameters).Type("UN").Await("1 NEW PROFILE");
+  pc_.Type("R0\r").Await(" (1 - 1) : ").Press("Esc").Await("E)xit");
+  EXPECT_EQ(store_.profile_names().size(), 2U) << "Escape removes nothing, nor does a number out of range";
+  pc_.Type("R1\r").Type("E").Finish();
+  EXPECT_EQ(store_.profile_names().size(), 1U);
+}
+
 TEST_F(ParameterEditor, ADataDirectoryIsConfirmedOrMade) {
   pc_.WriteFile("OLD\\A.DAT", "");
   Open(EditParameters).Type("DOLD\r").Await("DIRECTORY name: OLD\\ ");
