@@ -40,10 +40,26 @@ std::string OneDigit(double x) {
   return fmt::format("{}E{}", Round(x / PowerOfTen(exponent)), exponent);
 }
 
+// Three significant digits: the hundredfold size is divided down to at most 999 before it is rounded, so
+// that 99.92 reads 1.00E2.
+std::string ThreeDigits(double x) {
+  double hundreds = std::abs(x) * 100;
+  int exponent = 0;
+  for (; hundreds > 999; hundreds /= 10) ++exponent;
+  std::string digits = IntToStr(Round(hundreds));
+  digits.insert(1, ".");
+  return fmt::format("{}{}E{}", x < 0 ? "-" : "", digits, exponent);
+}
+
+// The exponent is that of the number to 16 digits, and takes its room from the mantissa; a minus sign is
+// extra. Rounding the mantissa up keeps the exponent: 99996 reads 10.000E4 in width 7.
 std::string InWidth(double x, int width) {
-  // The exponent takes its room from the mantissa; a minus sign is extra.
-  const int exponent_length = 1 + static_cast<int>(IntToStr(ToDecimal(x, width - 4).exponent).size());
-  return PadLeft(Compact(ToDecimal(x, width - exponent_length - 2)), width);
+  constexpr int kDigitsAfterThePoint = 15;
+  const Decimal number = ToDecimal(std::abs(x), kDigitsAfterThePoint);
+  const std::string exponent = fmt::format("E{}", number.exponent);
+  const int mantissa_width = width - static_cast<int>(exponent.size());
+  const std::string mantissa = FormatFixed(std::stod(number.mantissa), 0, mantissa_width - 2);
+  return PadLeft(fmt::format("{}{}{}", x < 0 ? "-" : "", mantissa, exponent), width);
 }
 
 }  // namespace
@@ -91,7 +107,7 @@ std::string FormatReal(double x, RealFormat format) {
     case RealFormat::kTwoDecimals:
       return std::abs(x) > kMaxInt16 ? OneDigit(x) : FormatFixed(x, 0, 2);
     case RealFormat::kThreeDigits:
-      return std::abs(x) <= 9.999 ? FormatFixed(x, 0, 4) : Compact(ToDecimal(x, 2));
+      return std::abs(x) <= 9.999 ? FormatFixed(x, 0, 4) : ThreeDigits(x);
     case RealFormat::kWidth6:
     case RealFormat::kWidth7:
       break;

@@ -1,6 +1,8 @@
-// Planning reckons in whole hundredths of a second, so that a limit on a channel boundary is exactly on it.
+// Planning reckons in seconds, as reals, the way the operator gives the windows. Every channel boundary
+// lies on a whole hundredth, and so the limits handed back are rounded to hundredths.
 #include <algorithm>
-#include <numeric>
+#include <cmath>
+#include <optional>
 
 #include "records/numbers.h"
 #include "records/osl_time_bases.h"
@@ -8,101 +10,123 @@
 namespace ostrabel::records {
 namespace {
 
-/// Far beyond what 99 points can cover, and far below what overflows.
-constexpr int kLongestTime = 1'000'000;
+/// Far beyond what 99 points can cover.
+constexpr double kLongestTime = 1e6;
 
 /// A plan keeps this many points below one second, for the fast start of the shine-down.
 constexpr int kShortPoints = 20;
 
+/// A plan may run past the shine by less than this; one 100 ms point fewer would leave it short.
+constexpr double kOvershoot = 0.099;
+
+/// A luminescence window that starts this close to the shine starts on its first channel.
+constexpr double kAtTheStart = 0.001;
+
 struct Times {
-  int luminescence_start;
-  int luminescence_end;
-  int background_start;
-  int background_end;
-  int total;
+  double luminescence_start;
+  double luminescence_end;
+  double background_start;
+  double background_end;
+  double total;
 };
 
-int Hundredths(double seconds) { return std::clamp(Round(seconds * 100), -kLongestTime, kLongestTime); }
+double ToHundredths(double seconds) { return Round(seconds * 100) * 0.01; }
+
+/// As the limits are handed back.
+double OnHundredths(double seconds) { return Round(seconds * 100) / 100.0; }
+
+double Covered(const TimeBasePoints& points) {
+  double seconds = 0;
+  for (int base = 0; base < kTimeBaseCount; ++base) seconds += points[base] * kTimeBaseSeconds[base];
+  return seconds;
+}
 
 /// Windows of at least 10 ms that follow one another inside the shine.
 Times PutInOrder(const ShineWindows& wanted) {
-  const int total = Hundredths(wanted.shine_time);
-  const auto between = [](double seconds, int low, int high) {
-    return std::max(low, std::min(high, Hundredths(seconds)));
+  const double total =
+      std::isnan(wanted.shine_time) ? 0 : std::clamp(wanted.shine_time, -kLongestTime, kLongestTime);
+  const auto between = [](double seconds, double low, double high) {
+    return std::max(low, std::min(high, ToHundredths(seconds)));
   };
   Times times{};
-  times.luminescence_start = between(wanted.luminescence.start, 0, total - 2);
-  times.luminescence_end = between(wanted.luminescence.end, times.luminescence_start + 1, total - 1);
-  times.background_start = between(wanted.background.start, times.luminescence_end, total - 1);
-  times.background_end = between(wanted.background.end, times.background_start + 1, total);
+  times.luminescence_start = between(wanted.luminescence.start, 0, total - 0.02);
+  times.luminescence_end = between(wanted.luminescence.end, times.luminescence_start + 0.01, total - 0.01);
+  times.background_start = between(wanted.background.start, times.luminescence_end, total - 0.01);
+  times.background_end = between(wanted.background.end, times.background_start + 0.01, total);
   times.total = std::max(total, times.background_end);
   return times;
 }
 
-int Covered(const TimeBasePoints& points) {
-  return std::inner_product(points.begin(), points.end(), kTimeBaseHundredths.begin(), 0);
-}
-
-/// A count comes out negative when the shine is too long.
-TimeBasePoints SpreadPoints(const Times& times) {
-  const int hundredths = times.luminescence_start % 10 == 0 ? 0 : 10;
+/// Nothing when the shine is too long: the 100 ms base would have to give more points than it has.
+std::optional<TimeBasePoints> SpreadPoints(const Times& times) {
+  const int hundredths = Round(times.luminescence_start * 100) % 10 == 0 ? 0 : 10;
   int tens = 0;
-  while (Covered({hundredths, kShortPoints - hundredths, kLastPoint - kShortPoints - tens, tens}) <
-         times.total)
+  while (tens < kLastPoint && Covered({hundredths, kShortPoints - hundredths,
+                                       kLastPoint - kShortPoints - tens, tens}) < times.total)
     ++tens;
 
   TimeBasePoints points = {hundredths, kLastPoint - hundredths - tens, 0, tens};
   int& tenths = points[1];
   int& seconds = points[2];
   while (Covered(points) < times.total) {
+    if (tenths <= 0) return std::nullopt;
     --tenths;
     ++seconds;
   }
-  tenths -= (Covered(points) - times.total) / kTimeBaseHundredths[1];
+  while (Covered(points) - times.total >= kOvershoot) {
+    if (tenths <= 0) return std::nullopt;
+    --tenths;
+  }
+  if (tenths < 0) return std::nullopt;
   return points;
 }
 
-/// Moves each limit to the nearest channel boundary behind the limit before it. Returns whether all found
-/// one.
+/// Moves each limit to the nearest channel end behind the limit before it; a limit midway between two ends
+/// goes to the earlier one when the reals make it so. Returns whether all four found one.
 bool PlaceWindows(const TimeBasePoints& points, Times& times, WindowChannels& channels) {
-  int placed = 0;
-  if (times.luminescence_start == 0) {
-    channels.luminescence.first = 1;
-    ++placed;
-  }
+  bool start_placed = times.luminescence_start < kAtTheStart;
+  bool end_placed = false;
+  bool background_start_placed = false;
+  bool background_end_placed = false;
+  if (start_placed) channels.luminescence.first = 1;
   int channel = 0;
-  int now = 0;
+  double now = 0;
+  double step = 0.001;
   for (int base = 0; base < kTimeBaseCount; ++base) {
-    const auto snaps = [&](int& limit) {
-      if (2 * (limit - now) >= kTimeBaseHundredths[base]) return false;
-      limit = now;
-      return true;
-    };
+    step *= 10;
+    const auto reached = [&](double limit) { return limit - now < step / 2; };
     for (int point = 0; point < points[base]; ++point) {
       ++channel;
-      now += kTimeBaseHundredths[base];
-      if (placed == 0 && snaps(times.luminescence_start)) {
+      now += step;
+      if (!start_placed && reached(times.luminescence_start)) {
         channels.luminescence.first = channel + 1;
-        ++placed;
+        times.luminescence_start = now;
+        start_placed = true;
       }
-      if (placed == 1 && snaps(times.luminescence_end)) {
+      if (start_placed && !end_placed && reached(times.luminescence_end)) {
         channels.luminescence.last = channel;
-        if (now > times.luminescence_start) ++placed;
+        times.luminescence_end = now;
+        end_placed = times.luminescence_end > times.luminescence_start;
       }
-      if (placed == 2 && snaps(times.background_start)) {
+      if (end_placed && !background_start_placed && reached(times.background_start)) {
         channels.background.first = channel + 1;
-        ++placed;
+        times.background_start = now;
+        background_start_placed = times.background_start >= times.luminescence_end;
       }
-      if (placed == 3 && snaps(times.background_end)) {
+      if (background_start_placed && !background_end_placed && reached(times.background_end)) {
         channels.background.last = channel;
-        if (now > times.background_start) ++placed;
+        channels.tail.first = channel + 1;
+        times.background_end = now;
+        background_end_placed = times.background_end > times.background_start;
+      }
+      if (background_end_placed && reached(times.total)) {
+        channels.tail.last = channel;
+        times.total = now;
       }
     }
   }
-  const bool all_placed = placed == 4;
-  if (all_placed && channels.background.last < channel)
-    channels.tail = {channels.background.last + 1, channel};
-  return all_placed;
+  if (channels.tail.first > channel) channels.tail = {};
+  return start_placed && end_placed && background_start_placed && background_end_placed;
 }
 
 }  // namespace
@@ -110,15 +134,15 @@ bool PlaceWindows(const TimeBasePoints& points, Times& times, WindowChannels& ch
 OslTimeBasePlan PlanOslTimeBases(const ShineWindows& wanted) {
   Times times = PutInOrder(wanted);
   OslTimeBasePlan plan;
-  const TimeBasePoints points = SpreadPoints(times);
-  if (std::ranges::min(points) >= 0) {
-    plan.points = points;
-    times.total = Covered(points);
-    plan.ok = PlaceWindows(points, times, plan.channels);
+  if (const std::optional<TimeBasePoints> points = SpreadPoints(times)) {
+    plan.points = *points;
+    times.total = Covered(*points);
+    plan.ok = PlaceWindows(*points, times, plan.channels);
   }
-  plan.windows = {.luminescence = {times.luminescence_start / 100.0, times.luminescence_end / 100.0},
-                  .background = {times.background_start / 100.0, times.background_end / 100.0},
-                  .shine_time = times.total / 100.0};
+  plan.windows = {
+      .luminescence = {OnHundredths(times.luminescence_start), OnHundredths(times.luminescence_end)},
+      .background = {OnHundredths(times.background_start), OnHundredths(times.background_end)},
+      .shine_time = OnHundredths(times.total)};
   return plan;
 }
 

@@ -9,15 +9,17 @@ namespace ostrabel::records {
 namespace {
 
 constexpr int kMaxBackgroundTenths = 0xFFFF;
-// The batch and aliquot records keep the tenths as a signed word, so a rate is never set above it.
-constexpr int kMaxBackgroundRateTenths = kMaxInt16;
 
 std::uint8_t ToByte(int value) { return static_cast<std::uint8_t>(std::clamp(value, 0, 0xFF)); }
 
 }  // namespace
 
 void OslTimeBaseGroup::set_background_rate(double counts_per_second) {
-  background_tenths = std::clamp(Round(counts_per_second * 10), 0, kMaxBackgroundRateTenths);
+  background_tenths = std::clamp(Round(counts_per_second * 10), 0, kMaxInt16);
+}
+
+void OslTimeBaseGroup::set_curve_background_rate(double counts_per_second) {
+  background_tenths = std::clamp(Round(counts_per_second * 10), 0, kMaxBackgroundTenths);
 }
 
 TimeBasePoints OslTimeBaseGroup::ClampedPoints() const {
@@ -113,7 +115,7 @@ std::optional<double> MeasuredBackgroundRate(const OslTimeBaseGroup& group, cons
 std::optional<double> StoreMeasuredBackground(OslTimeBaseGroup& group, const Curve& curve,
                                               bool use_last_channel) {
   const std::optional<double> rate = MeasuredBackgroundRate(group, curve, use_last_channel);
-  if (rate) group.set_background_rate(*rate);
+  if (rate) group.set_curve_background_rate(*rate);
   return rate;
 }
 

@@ -47,8 +47,12 @@ struct OslTimeBaseGroup {
 
   /// Counts per second.
   [[nodiscard]] double background_rate() const { return background_tenths / 10.0; }
-  /// Rounds to tenths and keeps within what two bytes hold.
+  /// Rounds to tenths, at most 3276.7/s: batch and aliquot records, and the parameter blocks' table of
+  /// rates, keep the rate that a group gives them in a signed word.
   void set_background_rate(double counts_per_second);
+  /// Rounds to tenths, at most 6553.5/s, all that the group's two bytes hold. A curve record keeps the rate
+  /// of its own shine so, and the net curves later made from it take off what was measured.
+  void set_curve_background_rate(double counts_per_second);
 
   /// The length of the whole shine, also of the points that lie beyond channel 99 and were counted all
   /// the same.
@@ -84,7 +88,7 @@ struct OslTimeBaseGroup {
 [[nodiscard]] std::optional<double> MeasuredBackgroundRate(const OslTimeBaseGroup& group, const Curve& curve,
                                                            bool use_last_channel);
 
-/// Takes that rate into the group as well.
+/// Takes that rate into the group of the curve as well.
 std::optional<double> StoreMeasuredBackground(OslTimeBaseGroup& group, const Curve& curve,
                                               bool use_last_channel);
 

@@ -27,9 +27,14 @@ int HighestPosition(SystemType type) {
   return (type == SystemType::kQX55 || type == SystemType::kQX80 ? kMaxPositions : kPlatterPositions) - 1;
 }
 
-bool IsValidPosition(SystemType type, int position) {
+bool IsCarouselPosition(SystemType type, int position) {
   if (!HasCarousel(type) || position < 0 || position > HighestPosition(type)) return false;
-  return type != SystemType::kQX55 || position % kPlatterPositions != 0;
+  return type != SystemType::kQX55 || position != 0;
+}
+
+bool IsValidPosition(SystemType type, int position) {
+  return IsCarouselPosition(type, position) &&
+         (type != SystemType::kQX55 || position % kPlatterPositions != 0);
 }
 
 std::optional<int> NextPosition(SystemType type, int position) {

@@ -36,7 +36,12 @@ struct SystemTypeNames {
 /// 59 on the QX55 and QX80, else 19.
 [[nodiscard]] int HighestPosition(SystemType type);
 
-/// QX50: 0 to 19. QX55: 1 to 59 without 20 and 40. QX80: 0 to 59. None without a carousel.
+/// A place where the reader takes a disk when the operator names it, to anneal it or to count a background
+/// on it. QX50: 0 to 19. QX55: 1 to 59. QX80: 0 to 59. None without a carousel.
+[[nodiscard]] bool IsCarouselPosition(SystemType type, int position);
+
+/// A place that programs, scripts and normalization runs give a sample: a carousel position, but on the
+/// QX55 neither 20 nor 40.
 [[nodiscard]] bool IsValidPosition(SystemType type, int position);
 
 /// The first valid position above `position`, if there is one. From -1 it is the first of the carousel.

@@ -10,7 +10,22 @@ TEST(Positions, TheQX55LeavesOutTheFirstPlaceOfEachPlatter) {
   EXPECT_EQ(NextPosition(SystemType::kQX55, 39), 41);
   EXPECT_EQ(NextPosition(SystemType::kQX80, 39), 40);
   EXPECT_EQ(NextPosition(SystemType::kQX50, 19), std::nullopt);
-  EXPECT_FALSE(IsValidPosition(SystemType::kQX40, 0));
+  // Programs give no sample the places 20 and 40 of the QX55, but the operator may take the reader there.
+  const struct {
+    SystemType type;
+    int position;
+    bool carousel;
+    bool valid;
+  } cases[] = {{SystemType::kQX50, 0, true, true},   {SystemType::kQX50, 20, false, false},
+               {SystemType::kQX55, 0, false, false}, {SystemType::kQX55, 20, true, false},
+               {SystemType::kQX55, 40, true, false}, {SystemType::kQX55, 59, true, true},
+               {SystemType::kQX80, 40, true, true},  {SystemType::kQX80, 60, false, false},
+               {SystemType::kQX40, 0, false, false}, {SystemType::kModular, 0, false, false}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(IsCarouselPosition(c.type, c.position), c.carousel)
+        << static_cast<int>(c.type) << " " << c.position;
+    EXPECT_EQ(IsValidPosition(c.type, c.position), c.valid) << static_cast<int>(c.type) << " " << c.position;
+  }
 }
 
 TEST(PositionList, ReplacesTheMarkedPositions) {

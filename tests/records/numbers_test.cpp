@@ -26,8 +26,9 @@ TEST(Numbers, AreWrittenInTheCompactNotations) {
       {1560, kOneDigit, "2E3"},        {95, kOneDigit, "1E2"},           {0.0234, kOneDigit, "2E-2"},
       {0.1, kOneDigit, "1E-1"},        {12.345, kTwoDecimals, "12.35"},  {40000, kTwoDecimals, "4E4"},
       {9.5, kThreeDigits, "9.5000"},   {10, kThreeDigits, "1.00E1"},     {-12345, kThreeDigits, "-1.23E4"},
-      {999.4, kThreeDigits, "9.99E2"}, {12345.678, kWidth7, "1.235E4"},  {12345.678, kWidth6, "1.23E4"},
-      {-0.01234, kWidth7, "-1.23E-2"}, {99999, kWidth6, "1.00E5"}};
+      {999, kThreeDigits, "9.99E2"},   {99.92, kThreeDigits, "1.00E2"},  {-999.3, kThreeDigits, "-1.00E3"},
+      {12345.678, kWidth7, "1.235E4"}, {12345.678, kWidth6, "1.23E4"},   {-0.01234, kWidth7, "-1.23E-2"},
+      {99996, kWidth7, "10.000E4"},    {99999, kWidth6, "10.00E4"},      {0.00099996, kWidth6, "10.0E-4"}};
   for (const auto& [x, format, text] : cases) EXPECT_EQ(FormatReal(x, format), text);
   EXPECT_EQ(FormatRealBounded(2.5e10, kThreeDigits), "9E9");
   EXPECT_EQ(FormatRealBounded(0.00005, kThreeDigits), "0.0");

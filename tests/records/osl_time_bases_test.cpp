@@ -25,9 +25,15 @@ TEST(OslTimeBases, ABackgroundCurveGivesItsRateBack) {
   EXPECT_EQ(StoreMeasuredBackground(group, curve, false), 200);
   EXPECT_THAT(EncodeOslTimeBaseGroup(group), ElementsAre(0, 20, 10, 0, 0, 7, 208, 0));
 
+  curve[30] = 6000;
+  EXPECT_EQ(StoreMeasuredBackground(group, curve, true), 6000);
+  EXPECT_THAT(EncodeOslTimeBaseGroup(group), ElementsAre(0, 20, 10, 0, 0, 234, 96, 0))
+      << "a curve record keeps a measured rate up to what its two bytes hold";
   curve[30] = 9000;
-  EXPECT_EQ(StoreMeasuredBackground(group, curve, true), 9000);
-  EXPECT_EQ(group.background_tenths, 32767) << "a rate too high for a signed word must not wrap";
+  StoreMeasuredBackground(group, curve, true);
+  EXPECT_EQ(group.background_tenths, 65535);
+  group.set_background_rate(6000);
+  EXPECT_EQ(group.background_tenths, 32767) << "a rate for a signed word must not wrap";
   EXPECT_EQ(MeasuredBackgroundRate({}, curve, true), std::nullopt);
 }
 
@@ -42,9 +48,16 @@ TEST(PlanOslTimeBases, PutsTheWindowsOnChannels) {
       {{{0.05, 1}, {4, 9}, 5}, {10, 49, 0, 0}, {{6, 19}, {50, 59}, {}}, {{0.05, 1}, {4, 5}, 5}},
       {{{0, 1.04}, {62, 100}, 100}, {0, 20, 68, 3}, {{1, 10}, {81, 91}, {}}, {{0, 1}, {62, 100}, 100}},
       {{{2, 1}, {0, 0}, 5}, {0, 50, 0, 0}, {{21, 21}, {22, 22}, {23, 50}}, {{2, 2.1}, {2.1, 2.2}, 5}},
+      // A limit midway between two channel ends goes to the earlier one, as 2.15 lies below itself as a real.
+      {{{2.15, 3}, {4, 5}, 5}, {10, 49, 0, 0}, {{31, 39}, {50, 59}, {}}, {{2.1, 3}, {4, 5}, 5}},
+      // The shine is not rounded first, and so the plan covers it all.
+      {{{0, 1}, {30, 39}, 71.1037},
+       {0, 22, 69, 0},
+       {{1, 10}, {51, 59}, {60, 91}},
+       {{0, 1}, {30.2, 39.2}, 71.2}},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.wanted.luminescence.end);
+    SCOPED_TRACE(testing::Message() << c.wanted.luminescence.start << " " << c.wanted.shine_time);
     const OslTimeBasePlan plan = PlanOslTimeBases(c.wanted);
     EXPECT_TRUE(plan.ok);
     EXPECT_EQ(plan.points, c.points);

@@ -338,6 +338,15 @@ TEST(BatchRun, ANormFileIsFoundByAnyOfItsDetectorsFiles) {
   EXPECT_FALSE(pc.Exists("DATA\\NRM.DAT"));
 }
 
+TEST(BatchRun, ADeclinedNormFileLeavesTheOneNamedBefore) {
+  CarouselPc pc;
+  pc.WriteFile("DATA\\OLD.DAT", "");
+  pc.EnterMode("T").LoadProgram({NaturalGlow(1)}).Press("O").Answer("Starting up in autonorm mode", "N");
+  pc.Press("F \"new\" Enter").Await("File id: NEW.DAT");
+  pc.Press("F \"old\" Enter").Answer("File EXISTS.  ADD to it?", "N").Answer("Filename ?=", "Enter");
+  pc.Await("File id: NEW.DAT");
+}
+
 TEST(BatchRun, AnIrradiatorThatIsPutOnByHandGivesAllDosesFirst) {
   CarouselPc pc(SystemType::kQX80, [](SystemParameters& p) {
     p.irradiator_in_place = false;
@@ -522,13 +531,19 @@ TEST(BatchRun, OnlyAnOpenFileCanBeDestroyed) {
   EXPECT_THAT(StoredCurves(pc, kScriptData), SizeIs(1)) << "the finished measurement";
 }
 
-TEST(BatchRun, AFileThatCannotBeErasedIsReported) {
+TEST(BatchRun, EachFileThatCannotBeErasedIsReported) {
   CarouselPc pc;
   pc.EnterMode("T").LoadProgram({NaturalGlow(0)}).OpenFile("T");
-  std::filesystem::permissions(pc.HostPath("DATA\\T.SUB"), std::filesystem::perms::owner_write,
-                               std::filesystem::perm_options::remove);
+  for (const char* name : {"DATA\\T.DAT", "DATA\\T.SUB"}) {
+    std::filesystem::permissions(pc.HostPath(name), std::filesystem::perms::owner_write,
+                                 std::filesystem::perm_options::remove);
+  }
+  const std::size_t tones = pc.tones().size();
   pc.Press("D").Answer("DESTROY CURRENT FILE?", "Y").Await("I/O error: 5 in TakeQX50.TakeData");
-  EXPECT_FALSE(pc.Exists(kScriptData));
+  EXPECT_TRUE(pc.ShowsAt(23, 1, "I/O error: 5 in TakeQX50.TakeData")) << pc.Picture();
+  EXPECT_TRUE(pc.ShowsAt(24, 1, "I/O error: 5 in TakeQX50.TakeData")) << pc.Picture();
+  EXPECT_EQ(pc.tones().size(), tones + 2);
+  EXPECT_TRUE(pc.Exists(kScriptData));
 }
 
 TEST(BatchRun, AStoredRunCanBeAltered) {

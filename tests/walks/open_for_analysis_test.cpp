@@ -23,8 +23,8 @@ TEST(OpenForAnalysis, PrintsTheSynopsisAndMakesTheMissingCompanion) {
   pc.Launch({"DEBUGCOM"}).Press("C M F \"A.DAT\" Enter");
   // The news stands on the status lines until the synopsis asks its question.
   pc.machine().TakeKey({'C'});
-  pc.Await("No A.SUB data file, will make one.");
-  EXPECT_TRUE(pc.ShowsAt(5, 31, "No A.SUB data file, will make one."));
+  pc.Await("No C:\\LAB\\DATA\\A.SUB data file, will make one.");
+  EXPECT_TRUE(pc.ShowsAt(5, 31, "No C:\\LAB\\DATA\\A.SUB data file, will make one."));
   EXPECT_TRUE(pc.ShowsAt(6, 31, "Making .SUB file for A.DAT"));
   pc.Answer("File synopsis. C(ontinue", "P").Await("SYNOPSIS OF A.DAT");
   EXPECT_TRUE(pc.ShowsAt(4, 2, "  1 BG"));

@@ -25,7 +25,7 @@ void MeasureDiskBackground(Station& station, std::optional<int>& disk) {
   console.WriteAt("Enter valid disk number:", 14, 11);
   console.WriteAt("Empty string to exit", 16, 11);
   disk = ui::InputInteger(console, 14, 36, 3, disk);
-  if (disk && !IsValidPosition(station.system_type(), *disk)) disk.reset();
+  if (disk && !IsCarouselPosition(station.system_type(), *disk)) disk.reset();
   if (disk) MeasureOslBackground(station, disk);
 }
 

@@ -195,7 +195,7 @@ class Step {
       curves[counter].points = collector.curve(counter);
       curves[counter].irradiation_date = step_.irradiation_date;
       if (osl_ && !IsRampedOslRun(step_)) {
-        curves[counter].time_bases.set_background_rate(station_.osl_background.rates[counter]);
+        curves[counter].time_bases.set_curve_background_rate(station_.osl_background.rates[counter]);
       }
     }
     return curves;

@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <span>
+
 #include "acquisition/data_file/preparation.h"
 #include "files/data/list_files.h"
 #include "files/data/synopsis.h"
@@ -17,14 +19,19 @@ bool Confirmed(ui::Console& console, int col, std::string_view question) {
   return ui::NoYesBox(console, col, kQuestionRow, question, true, ' ') == 'Y';
 }
 
-/// The menu that follows would wipe the report before it could be read.
-void ReportFailure(Station& station, platform::IoCode code, std::string_view routine,
-                   std::string_view heading = "I/O error ") {
-  if (!Failed(code)) return;
+/// One line and one tone for each failure. The menu that follows would wipe the report before it could be
+/// read.
+void ReportFailures(Station& station, std::span<const platform::IoCode> codes, std::string_view routine,
+                    std::string_view heading = "I/O error ") {
+  if (codes.empty()) return;
   station.graphics.LeaveGraphics();
   station.console.GotoXY(1, 23);
-  ui::ReportIoError(station.console, code, routine, heading);
-  ui::ShowErrorText(station.console, code);
+  for (const platform::IoCode code : codes) ui::ReportIoError(station.console, code, routine, heading);
+  ui::ShowErrorText(station.console, codes.front());
+}
+
+void ReportFailure(Station& station, platform::IoCode code, std::string_view routine) {
+  if (Failed(code)) ReportFailures(station, {&code, 1}, routine);
 }
 
 }  // namespace
@@ -58,8 +65,8 @@ void DestroyCurrentFile(Station& station, int col, std::string_view routine) {
   station.norm_started = station.norm_pending = station.auto_open_pending = false;
   station.curves = {};
   station.run_list.Drop();
-  ReportFailure(station, station.data.Destroy(), routine,
-                HasCarousel(station.system_type()) ? "I/O error: " : "I/O error ");
+  ReportFailures(station, station.data.DestroyFiles(), routine,
+                 HasCarousel(station.system_type()) ? "I/O error: " : "I/O error ");
 }
 
 void RemoveLastCurve(Station& station) {

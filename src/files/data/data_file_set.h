@@ -60,7 +60,10 @@ class DataFileSet {
   IoCode EndAtLastRun();
   /// Renames the main files to NAME.das (counter n: NAME.dsn) and erases the companions.
   IoCode EndAsGrainFile();
-  /// Erases the files of every counter.
+  /// Closes and erases the files of every counter, one after the other, and returns the failure of each
+  /// close or erase that failed, in that order.
+  std::vector<IoCode> DestroyFiles();
+  /// As DestroyFiles, for a caller that needs only the first failure.
   IoCode Destroy();
 
   [[nodiscard]] bool is_open() const { return !counters_.empty(); }

@@ -241,17 +241,26 @@ IoCode DataFileSet::EndAsGrainFile() {
   return status;
 }
 
-IoCode DataFileSet::Destroy() {
-  // A file that did not open is not ours, and one that is locked cannot be erased.
-  std::vector<std::string> ours;
-  for (const CounterFiles& files : counters_) {
-    for (const RecordFile* file : {&files.main, &files.companion}) {
-      if (file->is_open()) ours.push_back(file->path());
+std::vector<IoCode> DataFileSet::DestroyFiles() {
+  std::vector<IoCode> failures;
+  const auto keep = [&failures](IoCode code) {
+    if (Failed(code)) failures.push_back(code);
+  };
+  for (CounterFiles& files : counters_) {
+    for (RecordFile* file : {&files.main, &files.companion}) {
+      // A file that did not open is not ours, and one that is still open and locked cannot be erased.
+      if (!file->is_open()) continue;
+      keep(file->Close());
+      keep(files_->Erase(file->path()));
     }
   }
-  IoCode status = Close();
-  for (const std::string& path : ours) KeepFirstFailure(status, files_->Erase(path));
-  return status;
+  keep(Close());
+  return failures;
+}
+
+IoCode DataFileSet::Destroy() {
+  const std::vector<IoCode> failures = DestroyFiles();
+  return failures.empty() ? IoCode::kOk : failures.front();
 }
 
 }  // namespace ostrabel::files

@@ -7,7 +7,6 @@
 #include "files/data/select_data_file.h"
 #include "files/data/status_lines.h"
 #include "files/data/synopsis.h"
-#include "records/file_names.h"
 #include "ui/frames.h"
 #include "ui/menu.h"
 #include "ui/messages.h"
@@ -34,8 +33,8 @@ bool IsBeingMeasured(const Workspace& workspace, const FileChoice& choice) {
 
 void ShowMissingCompanion(ui::Console& console, const DataFileSet& data) {
   const bool curves = data.kind() == DataKind::kCurves;
-  const std::string missing = fmt::format("No {} data file, will make one.",
-                                          curves ? records::GetFilePart(data.companion_path()) : ".SAB");
+  const std::string missing =
+      fmt::format("No {} data file, will make one.", curves ? data.companion_path() : ".SAB");
   console.Bell();
   if (data.has_companion()) {
     ShowStatus(console, missing, curves ? "Making .SUB file for " + data.name() : "");

@@ -24,19 +24,22 @@ Field IrradiatorField(records::IrradiatorType& type) {
   const int number = static_cast<int>(type);
   return {
       'I',
-      "Irradiator type: " + ChoiceName(number, {"external", "internal, no elevator", "internal, two position",
-                                                "int, xfer-no elevator", "int, xfer-two position"}),
+      fmt::format("Irradiator type: {:22}",
+                  ChoiceName(number, {"external", "internal, no elevator", "internal, two position",
+                                      "int, xfer-no elevator", "int, xfer-two position"})),
       [&type, number] { type = records::IrradiatorType{std::max(number + 1, 0) % kIrradiatorTypeCount}; }};
 }
 
-Field BetaRateField(ui::Console& console, const SystemParameters& p, int row, std::string_view position,
-                    double& rate) {
-  return {position.front(),
-          fmt::format("{:4}BETA doserate={:7.3f}{}{:>7}", position, rate, p.beta_unit, p.beta_isotope),
-          [&console, row, &rate] {
-            TypeOver(console, row, 42, 7);
-            rate = TypedReal(console).value_or(rate);
-          }};
+// The unit and the isotope are those that the next run will be given.
+Field BetaRateField(ui::Console& console, const records::CurveRecord& record, int row,
+                    std::string_view position, double& rate) {
+  return {
+      position.front(),
+      fmt::format("{:4}BETA doserate={:7.3f}{}{:>7}", position, rate, record.beta.unit, record.beta.isotope),
+      [&console, row, &rate] {
+        TypeOver(console, row, 42, 7);
+        rate = TypedReal(console).value_or(rate);
+      }};
 }
 
 Field BetaPositionField(char& position) {
@@ -67,17 +70,20 @@ void EnterTemperature(ui::Console& console, int row, int col, int lowest, int& t
   }
 }
 
-std::vector<Field> AutomatedFields(ui::Console& console, ParameterStore& store) {
+std::vector<Field> AutomatedFields(const ParameterContext& context) {
+  ui::Console& console = context.console;
+  ParameterStore& store = context.store;
   SystemParameters& p = store.parameters();
+  const records::CurveRecord& record = context.current_record;
   return {
       {'E', "Exit or <space> to leave"},
       {'U', "Update INFO file", [&] { SaveParameters(console, store); }},
-      {'*', fmt::format("* CHANGE system config: {}", records::NamesOf(p.system_type).capitals),
+      {'*', fmt::format("* CHANGE system config: {:7}", records::NamesOf(p.system_type).capitals),
        [&] { ChangeSystemConfiguration(console, store); }},
       IrradiatorField(p.irradiator_type),
-      BetaRateField(console, p, 12, "Top", p.top_beta_dose_rate),
-      BetaRateField(console, p, 13, "Low", p.low_beta_dose_rate),
-      BetaRateField(console, p, 14, "High", p.high_beta_dose_rate),
+      BetaRateField(console, record, 12, "Top", p.top_beta_dose_rate),
+      BetaRateField(console, record, 13, "Low", p.low_beta_dose_rate),
+      BetaRateField(console, record, 14, "High", p.high_beta_dose_rate),
       BetaPositionField(p.beta_position),
       Switch('M', "Mode of irrad: ", p.irradiator_in_place, "irradiator in place--no pause",
              "batch irrad--signal operator"),
@@ -102,14 +108,15 @@ std::vector<Field> AutomatedFields(ui::Console& console, ParameterStore& store) 
 
 }  // namespace
 
-void AutomatedParameters(ui::Console& console, ParameterStore& store) {
-  const SystemParameters& p = store.parameters();
+void AutomatedParameters(const ParameterContext& context) {
+  ui::Console& console = context.console;
+  const SystemParameters& p = context.store.parameters();
   const records::SystemType system_type = p.system_type;
-  if (!p.automated_system()) ChangeSystemConfiguration(console, store);
+  if (!p.automated_system()) ChangeSystemConfiguration(console, context.store);
   while (p.system_type == system_type) {
     const ui::Overlay overlay(console);
     ui::DrawFrame(console, {21, 6, 50, 19}, " Automated TL parameters (additional) ");
-    if (ChooseField(console, {24, 8, 'E'}, AutomatedFields(console, store)) == 'E') return;
+    if (ChooseField(console, {24, 8, 'E'}, AutomatedFields(context)) == 'E') return;
   }
 }
 

@@ -124,12 +124,16 @@ std::vector<Field> MainFields(const ParameterContext& context) {
        Asking(console, "Rampmode= A:Repeat,B:Single,C:Ext ?=",
               [&] { p.ramp_mode = records::RampMode{TypedChoice(console, "ABC")}; })},
       {'R', fmt::format("Ramprate: {:3} C/sec", p.ramp_rate),
-       [&, ask = AskingWithin(console, "Ramp rate(C/sec) ?=", p.ramp_rate, 1, kFastestRamp)] {
-         ask();
-         p.stored_ramp_rate = p.ramp_rate;
-         // The modes that are run by hand heat at the record's rate.
-         context.current_record.ramp_rate = p.ramp_rate;
-       }},
+       Asking(console, "Ramp rate(C/sec) ?=",
+              [&] {
+                // A rate of 2.5 in the file stays so until a number is taken, even the one it was shown as.
+                const std::optional<int> typed = TypedInteger(console);
+                if (!typed) return;
+                p.ramp_rate = std::clamp(*typed, 1, kFastestRamp);
+                p.stored_ramp_rate = p.ramp_rate;
+                // The modes that are run by hand heat at the record's rate.
+                context.current_record.ramp_rate = p.ramp_rate;
+              })},
       {'S', fmt::format("Scale: {:10.4f}", p.display_scale),
        Asking(console, "Display scale default ?= ", [&] { EnterDisplayScale(console, p.display_scale); })},
       {'D', DirectoryLine(p.data_directory), [&] { EnterDataDirectory(console, p.data_directory); }},
@@ -156,7 +160,7 @@ std::vector<Field> MainFields(const ParameterContext& context) {
                 p.curve_filter = records::CurveFilter{TypedChoice(console, "0123")};
               })},
       {'O', fmt::format("Other parameters for {} TL system", records::NamesOf(p.system_type).model_text),
-       [&] { AutomatedParameters(console, context.store); }},
+       [&] { AutomatedParameters(context); }},
   };
 }
 

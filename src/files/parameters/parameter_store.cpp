@@ -40,7 +40,8 @@ bool ParameterStore::StoresPrinterTable() const {
 }
 
 IoCode ParameterStore::WriteParameterRecord() {
-  return Update(current_profile_, [&](ParameterFile& file) { StoreParameters(file, parameters()); });
+  return Update(current_profile_,
+                [&](ParameterFile& file) { StoreParameters(file, current_profile_, parameters()); });
 }
 
 IoCode ParameterStore::LoadPickLists() {
@@ -71,7 +72,8 @@ IoCode ParameterStore::SelectProfile(int profile) {
 IoCode ParameterStore::RenameProfile(std::string_view name) {
   records::SystemParameters renamed = parameters();
   renamed.profile_name = name.substr(0, records::kMaxProfileNameLength);
-  const IoCode code = Update(current_profile_, [&](ParameterFile& file) { StoreParameters(file, renamed); });
+  const IoCode code = Update(current_profile_,
+                             [&](ParameterFile& file) { StoreParameters(file, current_profile_, renamed); });
   if (!Failed(code)) parameters() = renamed;
   return code;
 }
@@ -91,6 +93,8 @@ IoCode ParameterStore::RemoveProfile(int profile) {
     file.Remove(profile);
     file.SetCurrentProfile(next);
     first = file.Get(0);
+    // The current profile moves down a place, and takes the parameters as they stand with it.
+    if (profile < current_profile_) StoreParameters(file, next, parameters());
   });
   if (Failed(code)) return code;
   current_profile_ = next;
@@ -116,11 +120,11 @@ IoCode ParameterStore::Update(int wanted_profile, const std::function<void(Param
   return code;
 }
 
-void ParameterStore::StoreParameters(ParameterFile& file, records::SystemParameters parameters) const {
-  parameters.data_directory =
-      StorableDataDirectory().value_or(file.Get(current_profile_).parameters.data_directory);
-  file.Put(current_profile_, parameters);
-  file.SetCurrentProfile(current_profile_);
+void ParameterStore::StoreParameters(ParameterFile& file, int profile,
+                                     records::SystemParameters parameters) const {
+  parameters.data_directory = StorableDataDirectory().value_or(file.Get(profile).parameters.data_directory);
+  file.Put(profile, parameters);
+  file.SetCurrentProfile(profile);
 }
 
 void ParameterStore::MakeCurrent(int profile, records::Profile contents) {

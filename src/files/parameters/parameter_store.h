@@ -58,13 +58,14 @@ class ParameterStore {
   platform::IoCode RenameProfile(std::string_view name);
   /// Appends a copy of the current profile as it is stored. Access is denied when there is no room for one.
   platform::IoCode AddProfile();
-  /// Any but profile 0, which takes over when the current one goes.
+  /// Any but profile 0, which takes over when the current one goes. When one below it goes, the current
+  /// profile moves down and is saved there with the parameters as they stand.
   platform::IoCode RemoveProfile(int profile);
 
  private:
   platform::IoResult<records::ParameterFile> Read(int wanted_profile) const;
   platform::IoCode Update(int wanted_profile, const std::function<void(records::ParameterFile&)>& change);
-  void StoreParameters(records::ParameterFile& file, records::SystemParameters parameters) const;
+  void StoreParameters(records::ParameterFile& file, int profile, records::SystemParameters parameters) const;
   void MakeCurrent(int profile, records::Profile contents);
 
   platform::FileSystem& files_;

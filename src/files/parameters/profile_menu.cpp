@@ -110,7 +110,7 @@ std::vector<Field> ProfileFields(const ParameterContext& context) {
                  {'N', "N(ew profile", [&] { AddProfile(context); }},
                  {'R', "R(emove profile ", [&] { RemoveProfile(context); }},
                  {},
-                 {'E', "E)xit "}});
+                 {'E', records::PadRight("E)xit ", kTextWidth)}});
   return fields;
 }
 

@@ -50,7 +50,7 @@ bool AskSettings(ui::Console& console, records::SystemType type, AnnealSettings&
     switch (ui::RunMenu(console, menu)) {
       case 'D':
         EditField(console, kFirstRow, kDiskLabel, settings.disk,
-                  [type](int disk) { return records::IsValidPosition(type, disk); });
+                  [type](int disk) { return records::IsCarouselPosition(type, disk); });
         break;
       case 'T':
         EditField(console, kFirstRow + 1, kTemperatureLabel, settings.temperature,

@@ -122,7 +122,7 @@ TEST_F(OpenDataFileTest, ACompanionThatCannotBeMadeIsToldBeforeTheSynopsis) {
   const struct {
     AliquotMode aliquots;
     std::string_view missing, told, synopsis, companion;
-  } cases[] = {{AliquotMode::kMultiple, "No A.SUB data file, will make one.",
+  } cases[] = {{AliquotMode::kMultiple, "No C:\\LAB\\DATA\\A.SUB data file, will make one.",
                 "Can't open .SUB file, transfer .DAT to new disk", "SYNOPSIS OF A.DAT", "DATA\\A.SUB"},
                {AliquotMode::kSingleAdditive, "No .SAB data file, will make one.",
                 "Can't open .SAB file, transfer .SAD to new disk", "SYNOPSIS OF A.SAD", "DATA\\A.SAB"}};

@@ -92,6 +92,27 @@ TEST_F(ParameterEditor, AMistypedOrImpossibleNumberLeavesTheOldValue) {
   EXPECT_EQ(Stored().parameters, before);
 }
 
+TEST_F(ParameterEditor, AHeatingRateChangesOnlyWhenANumberIsTaken) {
+  live_.ramp_rate = 2;
+  live_.stored_ramp_rate = record_.ramp_rate = 2.5;
+  ASSERT_EQ(store_.WriteParameterRecord(), platform::IoCode::kOk);
+  Open(EditParameters).Type("Rx\r").Type("USE").Finish();
+  EXPECT_EQ(Stored().parameters.stored_ramp_rate, 2.5);
+  EXPECT_EQ(record_.ramp_rate, 2.5);
+
+  Open(EditParameters).Type("R2\r").Type("USE").Finish();
+  EXPECT_EQ(Stored().parameters.stored_ramp_rate, 2);
+  EXPECT_EQ(record_.ramp_rate, 2);
+}
+
+TEST_F(ParameterEditor, AProfileIsRemovedOnlyWhenItsNumberIsTyped) {
+  Open(EditParameters).Type("UN").Await("1 NEW PROFILE");
+  pc_.Type("R0\r").Await(" (1 - 1) : ").Press("Esc").Await("E)xit");
+  EXPECT_EQ(store_.profile_names().size(), 2U) << "Escape removes nothing, nor does a number out of range";
+  pc_.Type("R1\r").Type("E").Finish();
+  EXPECT_EQ(store_.profile_names().size(), 1U);
+}
+
 TEST_F(ParameterEditor, ADataDirectoryIsConfirmedOrMade) {
   pc_.WriteFile("OLD\\A.DAT", "");
   Open(EditParameters).Type("DOLD\r").Await("DIRECTORY name: OLD\\ ");
@@ -113,6 +134,7 @@ TEST_F(ParameterEditor, SaysWhatASaveCouldNotStore) {
 }
 
 TEST_F(ParameterEditor, TheAutomatedSettingsAreLimitedAndSaved) {
+  record_.beta = {.unit = "Gy/min ", .isotope = "Kr-85"};  // left by a look at an old file
   Open(EditParameters)
       .Type("OI")
       .Type("T.25\r")
@@ -125,7 +147,7 @@ TEST_F(ParameterEditor, TheAutomatedSettingsAreLimitedAndSaved) {
       .Type("K")
       .Type("C0\r")
       .Type("R699\r");
-  EXPECT_TRUE(pc_.ShowsAt(12, 24, "Top BETA doserate=  0.250Gy/sec  Sr-90 "));
+  EXPECT_TRUE(pc_.ShowsAt(12, 24, "Top BETA doserate=  0.250Gy/min   Kr-85"));
   EXPECT_TRUE(pc_.ShowsAt(19, 24, "Preheat (norm) at 500C for  300 sec"));
   pc_.Type("U  ").Finish();
 

@@ -60,10 +60,12 @@ TEST_F(ParameterStoreTest, EachProfileKeepsItsOwnListsAndTheLastChoiceIsRemember
 
 TEST_F(ParameterStoreTest, RemovalFollowsTheCurrentProfileOrFallsBackOnTheFirst) {
   AddProfiles({"one", "two", "three"});
+  store_.parameters().cool_temperature = 77;
   EXPECT_EQ(store_.RemoveProfile(1), IoCode::kOk);
   EXPECT_THAT(store_.profile_names(), ElementsAre("QX50 default", "two", "three"));
   EXPECT_EQ(store_.current_profile(), 2);
   EXPECT_EQ(test::LoadedStore(pc_).parameters().profile_name, "three");
+  EXPECT_EQ(test::LoadedStore(pc_).parameters().cool_temperature, 77) << "saved in its new place";
 
   EXPECT_EQ(store_.RemoveProfile(2), IoCode::kOk);
   EXPECT_EQ(store_.parameters().profile_name, "QX50 default");
