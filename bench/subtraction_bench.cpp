@@ -3,6 +3,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <numeric>
+
 #include "processing/subtraction/passes.h"
 #include "run_counts.h"
 #include "support/data_files.h"
@@ -16,9 +18,9 @@ void SubtractFile(benchmark::State& state) {
   // One background for all is the most work that a file can hold.
   std::vector runs(count, test::Glow(1).Natural().Points([](int point) { return 1000.0 + point; }));
   runs.back().Background().Points([](int) { return 100.0; });
-  std::vector<GlowPair> pairs;
-  pairs.reserve(count - 1);
-  for (int run = 0; run < count - 1; ++run) pairs.push_back({run, count - 1, 7.5});
+  std::vector<int> glows(count - 1);
+  std::iota(glows.begin(), glows.end(), 0);
+  const auto pair_of = [background = count - 1](int glow) { return GlowPair{glow, background, 7.5}; };
 
   test::TestWorkspace lab;
   lab.parameters.curve_filter = records::CurveFilter::kGaussian5;
@@ -26,7 +28,8 @@ void SubtractFile(benchmark::State& state) {
   test::WriteDataFile(lab.pc, "FULL.DAT", runs);
   lab.Open("FULL.DAT");
   for ([[maybe_unused]] auto iteration : state) {
-    if (SubtractAllRuns(lab.data, pairs, lab.parameters).failure) state.SkipWithError("the pass failed");
+    if (SubtractAllRuns(lab.data, glows, pair_of, lab.parameters).failure)
+      state.SkipWithError("the pass failed");
   }
   state.SetComplexityN(count);
 }

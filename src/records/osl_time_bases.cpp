@@ -35,6 +35,10 @@ int OslTimeBaseGroup::TotalPoints() const {
   return std::accumulate(clamped.begin(), clamped.end(), 0);
 }
 
+double OslTimeBaseGroup::RecordedSeconds() const {
+  return std::inner_product(points.begin(), points.end(), kTimeBaseHundredths.begin(), 0) / 100.0;
+}
+
 double OslTimeBaseGroup::TotalSeconds() const { return ChannelEndSeconds(kLastPoint); }
 
 double OslTimeBaseGroup::ChannelSeconds(int channel) const {

@@ -50,6 +50,10 @@ struct OslTimeBaseGroup {
   /// Rounds to tenths and keeps within what two bytes hold.
   void set_background_rate(double counts_per_second);
 
+  /// The length of the whole shine, also of the points that lie beyond channel 99 and were counted all
+  /// the same.
+  [[nodiscard]] double RecordedSeconds() const;
+
   // The functions below ignore the points that lie beyond channel 99.
 
   [[nodiscard]] TimeBasePoints ClampedPoints() const;

@@ -1,7 +1,19 @@
 #include "records/pick_list.h"
 
+#include <algorithm>
+
 namespace ostrabel::records {
 namespace {
+
+constexpr int kItems = 22;
+constexpr int kTextRoom = 11;
+constexpr int kTextSlot = kTextRoom + 1;
+constexpr int kNumberSlot = 8;
+/// A removal moves the slots up to these, and empties the last of them.
+constexpr int kLastMovedText = 9;
+constexpr int kLastMovedNumber = 12;
+/// Of both records, the first that the bleach lists fill.
+constexpr int kBleachListsSize = 2 * PickList::kSize;
 
 struct Place {
   PickList PickLists::*list;
@@ -27,16 +39,15 @@ void HeaderLayout(auto fields, auto& list, int& count, bool& holds_numbers) {
 }
 
 void ItemLayout(auto fields, auto& list) {
-  constexpr int kItems = 22;
-  constexpr int kTextRoom = 11;
   fields.R64(kItems, list.numbers);
   for (std::size_t i = 0; i < list.texts.size(); ++i) {
-    fields.Text(kItems + i * (kTextRoom + 1), kTextRoom, list.texts[i]);
+    fields.Text(kItems + i * kTextSlot, kTextRoom, list.texts[i]);
   }
 }
 
 PickList DecodePickList(FieldReader fields, PickListKind kind) {
   PickList list{.kind = kind};
+  std::ranges::copy(fields.bytes().subspan(kItems, PickList::kItemRoom), list.slots.begin());
   int count = 0;
   bool holds_numbers = false;
   HeaderLayout(fields, list, count, holds_numbers);
@@ -54,10 +65,18 @@ PickList DecodePickList(FieldReader fields, PickListKind kind) {
 
 void PickList::Remove(int index) {
   if (index < 0 || index >= count()) return;
+  const int slot = holds_texts() ? kTextSlot : kNumberSlot;
+  const int last = holds_texts() ? kLastMovedText : kLastMovedNumber;
+  const auto place = [&](int i) { return slots.begin() + i * slot; };
+  std::copy(place(index + 1), place(last + 1), place(index));
   if (holds_texts()) {
     texts.erase(texts.begin() + index);
+    constexpr std::string_view kBlanks = "    ";
+    *place(last) = static_cast<std::uint8_t>(kBlanks.size());
+    std::ranges::copy(kBlanks, place(last) + 1);
   } else {
     numbers.erase(numbers.begin() + index);
+    std::fill(place(last), place(last + 1), 0);
   }
 }
 
@@ -90,11 +109,14 @@ void PatchPickLists(ByteSpan bytes, const PickLists& lists) {
   for (const Place& place : kPlaces) {
     const FieldWriter fields(bytes.subspan(place.offset, PickList::kSize));
     const PickList& list = lists.*place.list;
+    std::ranges::copy(list.slots, fields.bytes().subspan(kItems).begin());
     int count = list.count();
     bool holds_numbers = !list.holds_texts();
     HeaderLayout(fields, list, count, holds_numbers);
     ItemLayout(fields, list);
   }
+  constexpr int kSecondRecord = PickLists::kSize / 2;
+  std::ranges::copy(bytes.first(kBleachListsSize), bytes.subspan(kSecondRecord).begin());
 }
 
 }  // namespace ostrabel::records

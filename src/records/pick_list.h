@@ -1,6 +1,8 @@
 // The lists of preset irradiation times, bleach times and filters from which a run is described.
 #pragma once
 
+#include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +23,8 @@ struct PickList {
   static constexpr int kMaxNumbers = 12;
   /// A typed text is padded or cut to this.
   static constexpr int kTextLength = 10;
+  /// The slots of the items, as many texts or numbers as fit.
+  static constexpr int kItemRoom = 132;
 
   std::string title;
   int col = 1;
@@ -28,11 +32,15 @@ struct PickList {
   PickListKind kind = PickListKind::kTexts;
   std::vector<std::string> texts;
   std::vector<double> numbers;
+  /// The slots as the parameter file holds them. The items are written over them; past the items they keep
+  /// what the file had there, moved up by each removal as the items are.
+  std::array<std::uint8_t, kItemRoom> slots{};
 
   [[nodiscard]] bool holds_texts() const { return kind == PickListKind::kTexts; }
   [[nodiscard]] int count() const { return static_cast<int>(holds_texts() ? texts.size() : numbers.size()); }
   [[nodiscard]] bool full() const { return count() >= (holds_texts() ? kMaxTexts : kMaxNumbers); }
 
+  /// The items behind it move up one slot, and the last slot that a removal moves is emptied.
   void Remove(int index);
 
   bool operator==(const PickList&) const = default;
@@ -60,6 +68,8 @@ struct PickLists {
 
 /// Counts are kept within the lists' room, and a list that is stored as the wrong kind reads as empty.
 [[nodiscard]] PickLists DecodePickLists(ByteView bytes);
+/// Both records are written whole. The second begins with the bleach lists of the first, whose record it is
+/// made from: nothing reads them there.
 void PatchPickLists(ByteSpan bytes, const PickLists& lists);
 
 }  // namespace ostrabel::records

@@ -129,7 +129,10 @@ void OpenNewFile(Laboratory& lab) {
     static_cast<void>(processing::SelectMeasurementSet(lab.console, lab.data, lab.mode));
 }
 
-/// A break in a measurement finds that file open, and it serves if it is of the method's kind.
+/// A break in a measurement finds that file open, and it serves if it is of the method's kind. Its aliquot
+/// table was made when it was opened, without the runs measured since, so it is made again. And whether it
+/// holds OSL data is judged again from its runs: the measurement keeps its own flag of what it takes, and not
+/// every kind of measurement sets the analysis's, which may have been left by another file.
 void EnsureOpenFile(Laboratory& lab) {
   if (lab.data.kind() != lab.mode.data_kind()) files::TLCloseFile(lab.workspace);
   if (!lab.data.is_open()) return OpenFile(lab);
@@ -137,9 +140,23 @@ void EnsureOpenFile(Laboratory& lab) {
   SetOslDataMode(lab);
 }
 
+/// By counter 0's current curve record: the curve last measured into the file, or else the last that its
+/// opening read.
+bool HoldsOslCurve(const files::DataFileSet& data) {
+  if (data.measuring()) return IsOslRecord(data.current_curve());
+  if (data.runs().empty()) return false;
+  const int last = data.runs().size() - 1;
+  if (data.kind() == files::DataKind::kAliquots) {
+    const auto record = data.ReadAliquot(last);
+    return record && records::IsOslCode(record->run_kind_code);
+  }
+  const auto record = data.ReadCurve(last);
+  return record && IsOslRecord(*record);
+}
+
 void ShowOpenFileLine(ui::Console& console, const files::DataFileSet& data) {
   if (data.is_open())
-    console.WriteAt(data.name() + " open" + (ReadFirstRun(data).osl ? ": OSL data" : ""), 1, 1);
+    console.WriteAt(data.name() + " open" + (HoldsOslCurve(data) ? ": OSL data" : ""), 1, 1);
 }
 
 ui::Menu DrawComputeMenu(Laboratory& lab) {

@@ -67,6 +67,20 @@ TEST(OslDialogs, TheAutomatedDialogForgetsAMeasuredBackground) {
   EXPECT_FALSE(pc.station.osl_background.known || pc.station.osl_background.measured);
 }
 
+TEST(OslDialogs, ASourceWithoutABackgroundRateLeavesTheRecordedRateAlone) {
+  StationBench pc;
+  records::OslParameterBlock& block = pc.parameters.osl_block;
+  block.attachments.filter_wheel = true;
+  block.background[3] = -1;
+  block.time_bases.background_tenths = 123;
+  pc.Start([&] { ChangeAutomatedOslParameters(pc.station); }).Press("Up").Type("3\r").Press("E").Finish();
+  EXPECT_EQ(block.light_source, 3);
+  EXPECT_EQ(block.background[3], -1);
+  EXPECT_EQ(block.time_bases.background_tenths, 123);
+  EXPECT_EQ(pc.station.data.current_curve().time_bases.background_tenths, 123);
+  EXPECT_EQ(pc.station.osl_background.rates[0], 0);
+}
+
 TEST(OslDialogs, TimeBasesComeFromTheFirstPlainShineOfTheProgram) {
   StationBench pc;
   const records::OslTimeBaseGroup group{{1, 2, 3, 4}, 0, 0x1234, 60};
@@ -90,6 +104,29 @@ TEST(OslBackground, IsCountedOnADiskAndChangesOnlyTheBackgroundOfTheBlock) {
   EXPECT_EQ(pc.parameters.sar_block, expected);
   EXPECT_EQ(pc.station.osl_background.rates[0], 5000);
   EXPECT_TRUE(pc.station.osl_background.known && pc.station.osl_background.measured);
+}
+
+TEST(OslBackground, TheDiskGoesBackOnlyAfterALightThatNeverCountedOrAnAcceptedCount) {
+  using Answers = std::vector<std::pair<std::string_view, std::string_view>>;
+  const std::pair<Answers, std::vector<std::string>> cases[] = {
+      {{{"Advancing to sample 7", "X"}}, {"H1 ", "A7 "}},
+      {{{"Selecting OSL source", "X"}}, {"N0 0 @0 O0   ", "A2 M "}},
+      {{{"T=", "X"}}, {"N0 2 ", "@0 O0 "}},
+      {{{" 1      5000.0", "E"}}, {"N0 2 ", "@0 O0 "}},
+      // Counting again starts from the disk's own position.
+      {{{" 1      5000.0", "R"}, {"advance sample", "S"}, {" 1      5000.0", "O"}}, {"@0 O0 ", "A7 M "}},
+  };
+  for (const auto& [answers, last_commands] : cases) {
+    StationBench pc(AliquotMode::kSingleRegenerative);
+    pc.parameters.sar_block.light_source = 1;
+    pc.reader().script().counts = [](const simulator::CurvePoint&, int) { return 5000; };
+    pc.reader().mechanism().PlaceAt(2);
+    pc.Start([&] { MeasureOslBackground(pc.station, 7); }).Answer("advance sample", "S");
+    for (const auto& [text, keys] : answers) pc.Answer(text, keys);
+    pc.Finish();
+    const std::vector<std::string> sent = pc.Sent();
+    EXPECT_EQ(std::vector(sent.end() - 2, sent.end()), last_commands) << answers.front().first;
+  }
 }
 
 TEST(OslBackground, AKeyAtAnyStageStoresNothingAndLeavesLightAndHeatOff) {

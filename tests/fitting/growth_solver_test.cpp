@@ -63,6 +63,17 @@ TEST(GrowthSolver, AnOverflowIsAFailure) {
   }
 }
 
+TEST(GrowthSolver, GivesUpALevenbergMarquardtFitThatGoesOnGainingForThousandsOfSteps) {
+  // A decay bent onto a rising line gains ever less, but with errors this small not less than the stop.
+  FitRequest request = Request(kTestFit, Decay(1), {ErrorModel::kFixedError, 1e-6},
+                               Sampled({0, 10, 20, 30, 40, 50}, [](double dose) { return 100 + 10 * dose; }));
+  request.set2.type = kLinear;
+  request.set1.start_parameters = {1000, -100, 0.1};
+  const FitResult result = FitGrowthCurve(request);
+  EXPECT_THAT(result, EndsWith(FitStatus::kNoMinimum));
+  EXPECT_TRUE(std::ranges::all_of(ParametersOf(result.set1), [](double p) { return std::isfinite(p); }));
+}
+
 // Growth curves of any size, spoilt by zeros, negatives, extremes and repeated doses.
 class HostileRequests {
  public:

@@ -152,6 +152,23 @@ TEST(TwoSets, ParallelCurvesAndAMissingLevelAreFailures) {
   EXPECT_THAT(Solve(kRegenerative, kLinear, {}, {}, line), EndsWith(FitStatus::kInsufficientData));
 }
 
+TEST(PartialBleach, KeepsTheStartingDoseOnlyWhenTheUnbleachedCurveFails) {
+  const Data& rising = kLineWithReplicates;
+  const Data falling = rising.Scaled(-1, 4000);
+  const struct {
+    const Data& unbleached;
+    const Data& bleached;
+    double ed;
+  } cases[] = {{falling, rising, 7}, {rising, falling, 0}};
+  for (const auto& [unbleached, bleached, ed] : cases) {
+    FitRequest request = Request(kPartialBleach, kLinear, {}, unbleached, bleached);
+    request.start_dose = 7;
+    const FitResult result = FitGrowthCurve(request);
+    EXPECT_THAT(result, IllConditioned("function is negative or not increasing at 0; "));
+    EXPECT_EQ(result.ed, ed);
+  }
+}
+
 TEST(AlphaEfficiency, ComparesTheInterceptsOfSaturatingCurves) {
   Data alpha = kCurve;
   for (double& dose : alpha.doses) dose /= 2;

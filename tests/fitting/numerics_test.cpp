@@ -1,4 +1,5 @@
 #include "fitting/fit_cases.h"
+#include "fitting/fitters/saturating_fit.h"
 #include "fitting/numerics/gamma_functions.h"
 #include "fitting/numerics/gauss_jordan.h"
 #include "fitting/numerics/heap_index.h"
@@ -82,6 +83,21 @@ TEST(InvertExtended, TakesTheFirstLargestPivotAndDividesItsColumnFirst) {
   // 5 / 18, from the -0.7 of the first row; the one of the last row gives 0.27777777777777779.
   EXPECT_EQ(element({{{0.1, -0.1, -0.7}, {-0.1, 0.1, 0.1}, {-0.7, 0.1, 0.6}}}, 3, 0, 1), 0.27777777777777773);
   EXPECT_EQ(element({{{1, 2}, {2, 4}}}, 2, 0, 0), std::nullopt);
+}
+
+TEST(ExpCurvature, HoldsOnlyWhatADoubleHoldsWell) {
+  // Far out on the plateau exp(-x) is 1e-160, and its square would be a denormal.
+  const GrowthFunction plateau{FunctionType::kSaturatingExp, {0, -1, 1}};
+  const GrowthPoint far_out{.dose = 368.4, .weight = 1};
+  const Curvature small = ExpCurvature(std::span(&far_out, 1), plateau);
+  EXPECT_NEAR(small.matrix[0][1], 1e-160, 1e-161);
+  EXPECT_EQ(small.matrix[1][1], 0);
+  EXPECT_FALSE(small.too_big);
+
+  const GrowthPoint heavy{.dose = 0, .weight = 2e307};
+  const Curvature large = ExpCurvature(std::span(&heavy, 1), plateau);
+  EXPECT_EQ(large.matrix[0][0], 1e307);
+  EXPECT_TRUE(large.too_big);
 }
 
 TEST(PolynomialRoots, FindsRealAndComplexRootsInOrder) {

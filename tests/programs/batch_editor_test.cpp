@@ -15,8 +15,7 @@ using testing::ElementsAre;
 class BatchEditor : public testing::Test, protected ProgramLab {
  protected:
   test::TestPc& Edit(bool use_last_channel = false) {
-    return pc.Start([=, this] { left_with_ = EditBatchProgram(context, use_last_channel); })
-        .Await("Program QX50");
+    return pc.Start([=, this] { EditBatchProgram(context, use_last_channel); }).Await("Program QX50");
   }
 
   /// Dosed glows, each with its slot as its remark.
@@ -35,8 +34,6 @@ class BatchEditor : public testing::Test, protected ProgramLab {
   }
 
   std::vector<std::string> Remarks() const { return Column(table.records(), &BatchRecord::remark); }
-
-  char left_with_ = ' ';
 };
 
 TEST_F(BatchEditor, AppendsRunsWithTheirBackgroundsAndSavesThem) {
@@ -49,8 +46,6 @@ TEST_F(BatchEditor, AppendsRunsWithTheirBackgroundsAndSavesThem) {
   EXPECT_TRUE(pc.ShowsAt(7, 19, "  2  1     N+12BT B  0.0 none     0C  0s"));
   pc.Press(R"(C F F "ED1" Enter C)").Finish();
 
-  EXPECT_EQ(left_with_, 'F');
-  EXPECT_EQ(console.LastKey(), 'F');
   EXPECT_EQ(table.program_file_name, "ED1.PRG");
   EXPECT_TRUE(table.program_loaded);
   const auto saved = DecodeProgramFile(pc.ReadBytes("PROGRAMS\\ED1.PRG")).value();
@@ -84,7 +79,6 @@ TEST_F(BatchEditor, NewRunsTakeTheChangedParameters) {
   EXPECT_TRUE(pc.ShowsAt(2, 18, "brun  1  Pos# 21           Stage at   220C for  10sec"));
   EXPECT_TRUE(pc.ShowsAt(3, 18, "Beta irrad type:Top   doserate    0.125 Gy/sec  Sr-90     NORM "));
   pc.Press("C M").Finish();
-  EXPECT_EQ(left_with_, 'M');
   EXPECT_THAT(Column(table.records(), &BatchRecord::position), ElementsAre(19, 21));
   EXPECT_EQ(table.program_file_name, "MEMORY");
   EXPECT_TRUE(table[1].normalization);
@@ -103,22 +97,29 @@ TEST_F(BatchEditor, AnotherLightSourceKeepsTheRunsBackground) {
   EXPECT_EQ(table[0].device_text, "IRLEDS");
 }
 
-TEST_F(BatchEditor, ReadsTheBackgroundAndTheRampFromTheWholeFile) {
+TEST_F(BatchEditor, ReadsTheBackgroundsAndTheRampFromTheWholeFile) {
   std::vector<BatchRecord> program = Glows(2);
   program.push_back({.ramp_rate = 7, .max_temperature = 300, .position = -1, .remark = "^DATA+NEXT"});
   pc.WriteFile("PROGRAMS\\P.PRG", EncodeProgramFile(program));
-  // A compiled program ends in a pause record, which has no ramp.
+  // A compiled program ends in a pause record, which has no ramp. Neither it nor a file record is a
+  // background.
   program.push_back({.position = -1, .remark = "!Load batch #2"});
   pc.WriteFile("PROGRAMS\\Q.PRG", EncodeProgramFile(program));
+  program[1].measurement = false;
+  pc.WriteFile("PROGRAMS\\R.PRG", EncodeProgramFile(program));
   Edit();
   EXPECT_TRUE(pc.ShowsAt(24, 3, " MUST HAVE BG "));
   pc.Press(R"(G F "P" Enter C)").Answer("Open for EDIT?", "Y");
-  EXPECT_FALSE(pc.Shows("MUST HAVE BG"));
+  EXPECT_TRUE(pc.ShowsAt(24, 3, " MUST HAVE BG "));
   EXPECT_EQ(context.setup.current_record.ramp_rate, 7);
   EXPECT_EQ(parameters.ramp_max_temperature, 300);
-  pc.Press(R"(G F "Q" Enter C)").Answer("Open for EDIT?", "Y E").Finish();
+  pc.Press(R"(G F "Q" Enter C)").Answer("Open for EDIT?", "Y");
+  EXPECT_TRUE(pc.ShowsAt(24, 3, " MUST HAVE BG "));
   EXPECT_EQ(table.size(), 4);
   EXPECT_EQ(parameters.ramp_max_temperature, 300);
+  pc.Press(R"(G F "R" Enter C)").Answer("Open for EDIT?", "Y");
+  EXPECT_FALSE(pc.Shows("MUST HAVE BG"));
+  pc.Press("E").Finish();
 }
 
 TEST_F(BatchEditor, InsertsRemovesRemarksAndZeroes) {
@@ -132,7 +133,6 @@ TEST_F(BatchEditor, InsertsRemovesRemarksAndZeroes) {
   pc.Press("Z N");
   EXPECT_EQ(table.size(), 3);
   pc.Press("Z Y E").Finish();
-  EXPECT_EQ(left_with_, ui::kNoKey);
   EXPECT_TRUE(table.empty() && !table.program_loaded);
 }
 
@@ -162,17 +162,16 @@ TEST_F(BatchEditor, ProtectsTheRunsAndTheFileOfAHalfRunProgram) {
   table.program_run_index = 2;
   Edit().Press("G W R").Answer("record 2 or greater", R"("1" Enter E)");
   pc.Press(R"(N C F "A" Enter C W)").Answer("file is open", "Space C").Finish();
-  EXPECT_EQ(left_with_, 'C');
   EXPECT_EQ(table.size(), 3);
   EXPECT_TRUE(pc.Exists("DATA\\A.DAT"));
 }
 
-TEST_F(BatchEditor, SavesAProgramWhereItWasRead) {
+TEST_F(BatchEditor, SavesAProgramAsItsNameInTheProgramsDirectory) {
   pc.WriteFile("OTHER\\P.PRG", EncodeProgramFile(Glows(2)));
   Edit().Press(R"(G D "..\OTHER" Enter F "P" Enter C)");
   pc.Answer("File EXISTS.  Open for EDIT?  N(o", R"(Y R "0" Enter W)").Answer("Save as P.PRG", "Space");
-  EXPECT_EQ(pc.ReadBytes("OTHER\\P.PRG").size(), 100U);
-  EXPECT_FALSE(pc.Exists("PROGRAMS\\P.PRG"));
+  EXPECT_EQ(pc.ReadBytes("OTHER\\P.PRG").size(), 200U);
+  EXPECT_EQ(pc.ReadBytes("PROGRAMS\\P.PRG").size(), 100U);
   EXPECT_EQ(parameters.ramp_max_temperature, 450);
 }
 

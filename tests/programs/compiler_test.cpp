@@ -167,7 +167,7 @@ TEST_F(Compiler, RefusesAProgramThatWouldNotDoWhatTheScriptSays) {
     EXPECT_THAT(result.error->text, HasSubstr(reason));
     EXPECT_TRUE(result.records.empty());
   }
-  EXPECT_EQ(Compile(one(Repeated(kGlow, 399))).records.size(), 401U);
+  EXPECT_EQ(Compile(one(Repeated(kGlow, 399) + "NODATA\n  ")).records.size(), 401U);
 }
 
 TEST_F(Compiler, ExpandsListsCountsProductsAndSequences) {
@@ -184,9 +184,8 @@ TEST_F(Compiler, ExpandsListsCountsProductsAndSequences) {
 
   const auto runs = Runs(ScriptWith(OnDisks(1, "A  the natural\nNORM B\n  "),
                                     "SEQUENCE\nA = (\n TL(5 0 0 200 0 0)\n), B = (BGD A\n A)\nEND SEQUENCE"));
-  // The line of blanks at the end of the loop is a run of its own.
-  EXPECT_THAT(Column(runs, &BatchRecord::normalization), ElementsAre(false, true, true, false));
-  EXPECT_THAT(Column(runs, &BatchRecord::measurement), ElementsAre(true, false, true, false));
+  EXPECT_THAT(Column(runs, &BatchRecord::normalization), ElementsAre(false, true, true));
+  EXPECT_THAT(Column(runs, &BatchRecord::measurement), ElementsAre(true, false, true));
 }
 
 TEST_F(Compiler, AsksOnceForEachOpenValue) {
@@ -220,6 +219,12 @@ TEST_F(Compiler, WarnsOfWhatTheProfileLacks) {
   EXPECT_EQ(warnings_.size(), 1U);
   answer_ = WarningAnswer::kAbort;
   EXPECT_EQ(Compile(script).error->kind, ScriptError::Kind::kAborted);
+  // What was made before the Abort stays.
+  const Compilation aborted =
+      Compile(ScriptWith(OnDisks(1, kGlow) + OnDisks(1, "IRRAD(4,0,0,10)\n" + kGlow)));
+  EXPECT_EQ(aborted.error->kind, ScriptError::Kind::kAborted);
+  EXPECT_THAT(Column(aborted.records, &BatchRecord::remark),
+              ElementsAre("^DATA+T", "!Load batch #1 disks 0-1", "disk#1"));
 }
 
 TEST_F(Compiler, FollowsADiskThroughItsHeatings) {
@@ -232,18 +237,29 @@ TEST_F(Compiler, FollowsADiskThroughItsHeatings) {
   EXPECT_EQ(runs[3].irradiation_time, 8);
 }
 
-TEST_F(Compiler, WhatFollowsTheLastMeasurementIsOneMoreRun) {
-  const std::pair<std::string, int> cases[] = {
-      {"IRRAD(5,0,0,1)", 8}, {"NORM", 0}, {"BGD", 0}, {"NODATA", 0}, {"  ", 0}};
-  for (const auto& [last, time] : cases) {
+TEST_F(Compiler, OnlyATreatmentAfterTheLastMeasurementIsOneMoreRun) {
+  const std::tuple<std::string, std::size_t, int> cases[] = {{"IRRAD(5,0,0,1)", 4, 8},
+                                                             {"NODATA\nBLEACH(0,0,0,5)", 4, 0},
+                                                             {"NORM PREHEAT(5,200,10,0)", 4, 0},
+                                                             {"NORM", 2, 0},
+                                                             {"BGD", 2, 0},
+                                                             {"NODATA", 2, 0},
+                                                             {"  ", 2, 0},
+                                                             {"NODATA\n  \nNORM", 2, 0}};
+  for (const auto& [last, size, time] : cases) {
     const auto runs = Runs(ScriptWith(OnDisks(2, kGlow + last)));
-    ASSERT_EQ(runs.size(), 4U) << last;
+    ASSERT_EQ(runs.size(), size) << last;
+    EXPECT_EQ(std::ranges::count(runs, true, &BatchRecord::measurement), 2) << last;
+    if (size == 2) continue;
     const BatchRecord& extra = runs[3];
     EXPECT_EQ(
         std::tie(extra.run_kind, extra.measurement, extra.position, extra.irradiation_time, extra.remark),
         std::make_tuple(0, false, 1, time, "disk#2"))
         << last;
   }
+  // A disk that is given nothing to do has no run, and its load still has its pause.
+  EXPECT_THAT(Column(Compile(ScriptWith(OnDisks(1, "NODATA"))).records, &BatchRecord::remark),
+              ElementsAre("^DATA+T", "!Load batch #1 disks 0-0"));
 }
 
 TEST_F(Compiler, ARampedShineSetsTheShineTimeAlone) {
@@ -269,7 +285,11 @@ TEST_F(Compiler, PlansChannelsForEveryShine) {
   for (const auto& [times, points] : cases) {
     const BatchRecord run = Runs(ScriptWith(OnDisks(1, "OSL(0,90,300," + times + ")"))).at(0);
     EXPECT_EQ(run.time_bases, (records::OslTimeBaseGroup{points, 0, 0, 255})) << times;
-    EXPECT_EQ(run.power, 230);
+    EXPECT_EQ(run.power, 229);
+  }
+  const std::pair<std::string, int> powers[] = {{"50", 127}, {"100", 255}, {"101", 255}, {"-1", 0}};
+  for (const auto& [percent, byte] : powers) {
+    EXPECT_EQ(Runs(ScriptWith(OnDisks(1, "OSL(0," + percent + ",125,40,0,0)"))).at(0).power, byte) << percent;
   }
 }
 
@@ -308,17 +328,34 @@ TEST_F(Compiler, SpreadsTheNaturalsOverTheLoads) {
               ElementsAre(1, 21, 41, 59, 1));
 }
 
-TEST_F(Compiler, TakesListedPositionsAndSkipsEmptyLoads) {
+TEST_F(Compiler, TakesListedPositionsAndPausesAtEveryLoad) {
   parameters_.system_type = SystemType::kQX80;
   const std::string list = Global("LIST POSITIONS = 5 125 5 -1 7");
   const auto program = Compile(ScriptWith(OnDisks(3, kGlow), list)).records;
   EXPECT_THAT(Column(program, &BatchRecord::remark),
               ElementsAre("^DATA+T", "!Load batch #1 positions 0-59", "disk#1", "disk#3",
-                          "!Load batch #3 positions 120-179", "disk#2"));
-  EXPECT_THAT(Column(program, &BatchRecord::position), ElementsAre(0, 0, 5, 7, 0, 5));
+                          "!Load batch #2 positions 60-119", "!Load batch #3 positions 120-179", "disk#2"));
+  EXPECT_THAT(Column(program, &BatchRecord::position), ElementsAre(0, 0, 5, 7, 0, 0, 5));
 
   EXPECT_THAT(Positions(ScriptWith(OnDisks(4, kGlow), list)), ElementsAre(0, 1, 2, 3));
   EXPECT_THAT(warnings_, ElementsAre("Too few positions in POSITIONS"));
+}
+
+TEST_F(Compiler, AnOpenNameKeepsItsDirectoryUnlessItHasAnExtension) {
+  const std::pair<std::string, std::string> cases[] = {{"X.DAT", "^DATA+X"},
+                                                       {"SUB\\X", "^DATA+SUB\\X"},
+                                                       {"C:\\LDATA\\X.DAT", "^DATA+X"},
+                                                       {"..\\X", "^DATA+X"}};
+  for (const auto& [name, remark] : cases) {
+    const auto program = Compile(ScriptWith("OPEN \"" + name + "\"\n" + OnDisks(1, kGlow))).records;
+    ASSERT_FALSE(program.empty()) << name;
+    EXPECT_EQ(program[0].remark, remark);
+  }
+  for (const std::string name : {"\\X", "C:X", "A B\\X"}) {
+    const Compilation result = Compile(ScriptWith("OPEN \"" + name + "\"\n" + OnDisks(1, kGlow)));
+    ASSERT_TRUE(result.error) << name;
+    EXPECT_THAT(result.error->text, HasSubstr("legal characters"));
+  }
 }
 
 TEST_F(Compiler, SortedDisksAreRunInTheLoadThatHoldsThem) {

@@ -35,6 +35,9 @@ TEST_F(ScriptDialogs, AWarningCanEndTheCompile) {
   const std::string script = ScriptWith(OnDisks(2, "IRRAD(3,0,0,10)\n" + kGlow));
   Compile(script).Answer("Irradiator 3 not in current profile!", "A").Finish();
   EXPECT_FALSE(table.program_loaded);
+  // The program as far as it was made, which the editor may show.
+  EXPECT_EQ(table.size(), 2);
+  EXPECT_TRUE(IsPauseRecord(table[1]));
   Compile(script).Answer("Warning", "L").Finish();
   EXPECT_TRUE(table.program_loaded);
 }

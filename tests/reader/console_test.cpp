@@ -60,11 +60,18 @@ TEST_F(ConsoleTest, TurnsThePagesOfTheHelp) {
   EXPECT_TRUE(pc.Press("PgDn PgDn").ShowsAt(5, 2, "other"));
   EXPECT_TRUE(pc.Press("PgUp PgUp").ShowsAt(6, 3, "A Advance"));
   EXPECT_TRUE(pc.ShowsAt(24, 2, "A "));
+
+  // A reply that is no status line has everything drawn again, from the list of commands.
+  pc.Press("Enter b");
+  EXPECT_TRUE(pc.ShowsAt(5, 2, "other"));
+  pc.reader().SendText("\rOK\r");
+  EXPECT_TRUE(pc.LetTimePass(1s).ShowsAt(6, 3, "A Advance"));
 }
 
 TEST_F(ConsoleTest, WorksWithoutItsHelpFileAndEndsOnARightClick) {
   Open();
-  EXPECT_TRUE(pc.Shows("Can't open help file COMMAND.INF"));
+  EXPECT_TRUE(pc.ShowsAt(2, 2, "Can't open help file "));
+  EXPECT_TRUE(pc.ShowsAt(4, 2, "C:\\LAB\\COMMAND.INF "));
   EXPECT_TRUE(pc.Shows("A - reserved"));
   EXPECT_TRUE(pc.Click(5, 5).running());
   pc.Click(5, 5, platform::MouseButton::kRight).Finish();
@@ -85,8 +92,18 @@ TEST_F(ConsoleTest, MovesThroughTheRecoveryAndTalksToTheScanner) {
   Open().Type("]0\rj9\r").Await("sample#        9");
   EXPECT_EQ(pc.Sent().front(), "T11 ");
   pc.parameters.has_scanner = true;
-  pc.Type("]6 -1 1\r").Press("Tab").Await("!OK");
+  // A detector count that the reader cannot take drops the line, wherever it was going.
+  pc.Type("]t21 2\r]6 -1 1\r").Press("Tab").Await("!OK");
   EXPECT_EQ(pc.simulator().scanner().received(), "]6 -1 1\r");
+}
+
+TEST_F(ConsoleTest, AShortReplyFromAQX80SwitchesTheProgramToIt) {
+  test::ReaderBench qx50{records::SystemType::kQX50, {.mouse = true}};
+  // The control characters that the dump drops do not make the reply a long one.
+  qx50.reader().SendText(std::string(60, '\1') + "SYSQ8\r");
+  qx50.Start([&] { qx50.instruments.reader_console.RunReaderConsole(); }).Await("QX80OSL SYSTEM");
+  qx50.Press("^").Finish();
+  EXPECT_EQ(qx50.parameters.system_type, records::SystemType::kQX80);
 }
 
 TEST_F(ConsoleTest, TheDumpFollowsAndKeepsTheNewestLines) {

@@ -40,9 +40,10 @@ TEST_F(Card, SetsUpAShine) {
 }
 
 TEST_F(Card, ExerciserSendsOnlyNumbersInRange) {
-  Exercise().Type("X1000\rY4095\rS15\rMMPRA5\r223\r");
-  EXPECT_EQ(Writes(), "40:17 50:0C 60 70 AF B1 B0 81 E0 DF ");
-  pc.Type("X5000\rX-1\rYabc\rS-1\rS0\rS16\r");
+  // A spacing past 15 keeps its last hex digit.
+  Exercise().Type("X1000\rY4095\rS15\rS21\rMMPRA5\r223\r");
+  EXPECT_EQ(Writes(), "40:17 50:0C 60 70 AF A5 B1 B0 81 E0 DF ");
+  pc.Type("X5000\rX-1\rYabc\rS-1\rS0\rS16\rS32\r");
   EXPECT_EQ(Writes(), "");
   pc.Press("T").Answer("Status (LSB first):  0 0 0 1 1 0 0 0", "Enter");
   pc.Press("I E").Finish();

@@ -67,7 +67,7 @@ struct Anneal : testing::Test {
     return pc;
   }
 
-  ReaderBench pc;
+  ReaderBench pc{SystemType::kQX50, {.mouse = true}};
 };
 
 TEST_F(Anneal, HeatsTheDiskAndPutsEverythingBack) {
@@ -89,6 +89,19 @@ TEST_F(Anneal, HeatsNoOtherDiskWhenTheMoveEndsElsewhere) {
   pc.instruments.anneal_settings.disk = 30;
   Open().Press("G").Finish();
   EXPECT_THAT(pc.Sent(), ElementsAre("P1 ", "A30 ", "P0 "));
+}
+
+TEST_F(Anneal, OnlyAKeyCancelsAndAKeyThatStopsTheMoveLeavesThePurgeOn) {
+  pc.instruments.anneal_settings = {.disk = 7, .temperature = 400, .time = 10};
+  Open().Press("G").Await("Hit any key to abort!").Click(1, 1).Await("400C cooling    ").Finish();
+  EXPECT_THAT(pc.Sent(),
+              ElementsAre("P1 ", "A7 ", "@0 O1 L40 ", "D5 R20 W0 0 E400 10 G1 ", "G0 C0 ", "P0 ", "M J2 "));
+
+  pc.reader().mechanism().PlaceAt(2);
+  const auto before = pc.Sent().size();
+  Open().Press("G").Answer("advancing", "Space").Finish();
+  const std::vector<std::string> sent = pc.Sent();
+  EXPECT_THAT(std::vector(sent.begin() + before, sent.end()), ElementsAre("P1 ", "A7 ", "M J2 "));
 }
 
 TEST_F(Anneal, AKeyEndsItAtAnyStage) {

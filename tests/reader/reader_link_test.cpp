@@ -71,6 +71,14 @@ TEST_F(Link, SeesEveryStateOfABurst) {
   EXPECT_FALSE(link.StatusLineWaiting());
 }
 
+TEST_F(Link, ABusyCycleAlreadyUnderWayEndsAtTheFirstIdleLine) {
+  cables.arrived = std::string(kLine).replace(36, 2, "D7") + "\r";
+  ASSERT_TRUE(link.StatusLineWaiting() && link.ReadStatus() && link.status().busy());
+  cables.arrived = kLine + "\r" + kLine + "\r";
+  // Waiting for another rise would outlast the lines.
+  EXPECT_TRUE(WaitBusyCycle(link, {.interrupted = [this] { return !link.StatusLineWaiting(); }}));
+}
+
 TEST_F(Link, OpensTheScannersPortWhenItsOptionComesOn) {
   link.SendLine("]0");
   EXPECT_THAT(cables.opened, ElementsAre(std::pair(3, 9600)));

@@ -85,10 +85,35 @@ TEST(ParameterFile, GarbageLoadsAndKeepsItsCarriedBytesThroughASave) {
     file.Put(0, profile.printer_table);
     EXPECT_EQ(file.Get(0), profile);
     for (const int carried :
-         {64, 155, 210, 259, 268, 278, 292 + 75, 439, 442, 588, 605 + 100, 743, 1599, 1600, 4000}) {
+         {64, 155, 210, 259, 268, 278, 292 + 75, 439, 442, 588, 605 + 100, 743, 1599, 2399, 4000}) {
       EXPECT_EQ(file.bytes()[carried], bytes[carried]) << carried;
     }
   }
+}
+
+TEST(PickLists, ARemovalMovesTheSlotsUpAndTheListsAreWrittenWhole) {
+  Bytes bytes = test::StarterFile().bytes();
+  constexpr int kAlpha = 800 + 616 + 22;
+  constexpr int kFilters = 800 + 22;
+  // What the file holds past the last of the five alpha times.
+  for (int slot = 5; slot <= 12; ++slot) Store<double>(bytes, kAlpha + slot * 8, 100 + slot);
+  ParameterFile file(bytes);
+  PickLists lists = file.Get(0).pick_lists;
+  const double second = lists.alpha.numbers[2];
+  lists.alpha.Remove(1);
+  lists.bleach_filters.Remove(0);
+  file.Put(0, lists);
+
+  const Bytes& saved = file.bytes();
+  EXPECT_EQ(Load<double>(saved, kAlpha + 8), second);
+  for (int slot = 4; slot <= 11; ++slot)
+    EXPECT_EQ(Load<double>(saved, kAlpha + slot * 8), 101 + slot) << slot;
+  EXPECT_EQ(Load<double>(saved, kAlpha + 12 * 8), 0);
+  EXPECT_EQ(LoadText(saved, kFilters + 9 * 12, 11), "    ");
+  EXPECT_EQ(file.Get(0).pick_lists, lists);
+  // The second record is made from the first, and so begins with its bleach lists.
+  EXPECT_TRUE(std::equal(&saved[800], &saved[1108], &saved[1600]));
+  EXPECT_TRUE(std::equal(&saved[1908], &saved[2370], &bytes[1908]));
 }
 
 TEST(ParameterFile, AProfileWithoutAPrinterRecordGetsTheDefaultPrinters) {

@@ -138,6 +138,9 @@ TEST_F(GrowthAnalysis, ReportsAndAveragesOnlyWhatTheCurvesReach) {
   EXPECT_TRUE(pc_.ShowsAt(7, 56, "between 200 and 490C"));
   EXPECT_TRUE(pc_.ShowsAt(11, 54, "    20.000+-     0.467"));
   EXPECT_TRUE(pc_.ShowsAt(16, 49, "ROI#0 250-300: 20.000+-0.467"));
+  // A region given other bounds has no solution until it is computed with them.
+  pc_.Press("L R").Type("0250\r280\r ").Press("E").Await("ENTER CHOICE");
+  EXPECT_FALSE(pc_.Shows("ROI#0")) << pc_.Picture();
 
   pc_.Press("C 6 4 A");
   EXPECT_TRUE(pc_.ShowsAt(6, 56, "     0.000+-     0.000")) << "the solutions of the line are gone";
@@ -152,7 +155,9 @@ TEST_F(GrowthAnalysis, IntegratesWhereTheRangeAndTheLimitsOverlap) {
   EXPECT_TRUE(pc_.ShowsAt(7, 56, "between 300 and 350C"));
   EXPECT_EQ(pc_.printed_text(), "");
 
-  pc_.Press("R").Type("200\r250\r").Press("C").Await(" CAN'T DO IT FOR RANGE 280C - 250C");
+  pc_.Press("R").Type("200\r").Await("Upper limit ?=");
+  EXPECT_TRUE(pc_.ShowsAt(14, 39, "200 ")) << "in the three places that the lower limit's field has";
+  pc_.Type("250\r").Press("C").Await(" CAN'T DO IT FOR RANGE 280C - 250C");
   EXPECT_TRUE(pc_.ShowsAt(21, 2, "Solution not available"));
 }
 
@@ -170,7 +175,9 @@ TEST_F(GrowthAnalysis, LogsEachSolutionOnce) {
   EXPECT_EQ(lines[33], "\"ROI#0\",250,300," + head + "1.4400E+3,1.9108E+1,7.2000E+1,8.3396E-1," + rest);
   EXPECT_EQ(lines[34], "\"Range\",200,390," + head + "4.8000E+3,6.3695E+1,2.4000E+2,2.7799," + rest);
 
-  pc_.Press("V E V Y");
+  // E leaves no log file chosen, and the next save asks for one.
+  pc_.Press("V E V Y").Await("No log file is chosen to save to.");
+  pc_.Type("add\r").Answer("Current log file: ADD.LGF", "Y").Await("ENTER CHOICE");
   lines = records::SplitLines(pc_.ReadText(kLog));
   ASSERT_EQ(lines.size(), 35 + 34);
   for (std::size_t i = 35 + 3; i < lines.size(); ++i)
@@ -196,8 +203,10 @@ TEST_F(GrowthAnalysis, PrintsPlotsOnlyOnAReadyPrinter) {
   pc_.Press("1 A P G").Await("ENTER CHOICE");
   EXPECT_EQ(pc_.printed_pictures().size(), 2);
 
+  // Each plot and the report say that they cannot be printed.
   pc_.SetPrinterReady(false);
-  pc_.Press("A P P").Answer("NO PRINTER", "X").Await("SAV(E SOLUTIONS");
+  pc_.Press("A P").Answer("NO PRINTER, hit key", "X").Answer("WHAT NOW?", "P");
+  pc_.Answer("NO PRINTER, hit key", "X").Answer("NO PRINTER", "X").Await("SAV(E SOLUTIONS");
   EXPECT_EQ(pc_.printed_pictures().size(), 2);
 }
 

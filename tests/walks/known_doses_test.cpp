@@ -66,8 +66,7 @@ const Case kCases[] = {
     {"Unbleached", "1", "C", 20, 20, kOneFit},
     {"Regeneration", "2 1", "C C", 16, -80 * std::log(1 - Saturating(20) / 1500), kOneFit},
     {"RDose", "3 0", "C C", 16, 16, kTwoFits},
-    // The fit after the bleached runs are edited is repeated with its status.
-    {"Residual", "4 2", "C C", 18, 18, kOneFit, "Comment: O.K. O.K. "},
+    {"Residual", "4 2", "C C", 18, 18, kOneFit},
     {"SecondGlows", "5", "C", -3, -3, kOneFit},
     {"AlphaEfficiency", "6 N", "C C", 0.1, 0.1, kTwoFits},
     {"AlphaGrowth", "7 N", "C", 20 / 1.3, 20 / 1.3, kOneFit},
@@ -86,7 +85,11 @@ TEST_P(KnownDose, IsFoundAtOneTemperatureAndOverTheRange) {
   OpenForGrowth(pc.Launch(), "M", "ALL.DAT");
   pc.Press(analysis.keys).Answer("S(INGLE", saturating ? "C 4" : "C 1");
 
-  pc.Press("S").Type("300\r").Press("X").Press(analysis.editor_keys).Answer(analysis.comment, "G");
+  pc.Press("S").Type("300\r").Press("X").Press(analysis.editor_keys).Await(analysis.comment);
+  EXPECT_EQ(
+      std::ranges::count(pc.machine().bitmap()->strings(), analysis.comment, &platform::DrawnString::text), 1)
+      << "the comment line as a whole";
+  pc.Press("G");
   const std::string& page = pc.printed_text();
   const std::size_t result = page.find("ED = ");
   ASSERT_NE(result, std::string::npos);
@@ -161,8 +164,15 @@ TEST(KnownSingleAliquotDose, IsRegeneratedOnceTheTestDosesCorrectTheSensitivity)
   EXPECT_NEAR(std::stod(log[3].at(kLogResult)), 12, 0.01);
   EXPECT_NEAR(std::stod(log[4].at(kLogResult)), 25, 0.01);
 
-  pc.Press("N N").Answer("(no norm)", "C 1 S").Type("4\r5\r").Answer("disk 5", "L");
+  // What can be saved is the last disk's solution, once it is one.
+  pc.Press("S").Type("8\r").Answer("CAN'T DO IT FOR DISK   8", "C").Await("E)XIT");
+  EXPECT_FALSE(pc.Shows("SAV(E SOLUTIONS"));
+  pc.Press("N N").Await("(no norm)");
+  EXPECT_TRUE(pc.ShowsAt(3, 4, "SINGLE ALIQUOT REGENERATIVE  (no norm) "))
+      << "made again, with a blank of its own";
+  pc.Press("C 1 S").Type("4\r5\r").Answer("disk 5", "L");
   EXPECT_THAT(pc.printed_text(), testing::ContainsRegex("AT DISK 5\r\nSOLUTION: ED = +1[0-9]\\."));
+  pc.Await("SAV(E SOLUTIONS");
 }
 
 TEST(KnownSingleAliquotDose, IsPrintedWithTheChiSquareOfItsRegenerationCurve) {

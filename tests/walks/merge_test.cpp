@@ -77,6 +77,19 @@ TEST(Merge, AFullDestinationIsClosedAndThenOnlyANewOneIsOffered) {
   EXPECT_EQ(StoredSubtracted(pc, "DATA\\FULL.SUB").size(), 400);
 }
 
+TEST(Merge, EscapeOrAbortAtAFullDestinationEndsTheMerge) {
+  for (const auto& [key, kept] : {std::pair{"E", true}, {"A", false}}) {
+    LabPc pc;
+    WriteDataFile(pc, "DATA\\A.DAT", std::vector(250, Level(1, 10)));
+    pc.Launch().Type("MMfull\r" + Open("a") + "SR0\r249\rCCSR0\r249\rCC");
+    pc.Answer("400 records max...DEST full!", key).Await(kTool);
+    EXPECT_EQ(pc.Exists("DATA\\FULL.DAT") && pc.Exists("DATA\\FULL.SUB"), kept) << key;
+    if (kept) {
+      EXPECT_EQ(StoredCurves(pc, "DATA\\FULL.DAT").size(), 400) << key;
+    }
+  }
+}
+
 TEST(Merge, AFullDiskStopsTheCopyAtAWholeRun) {
   LabPc pc;
   WriteDataFile(pc, "DATA\\A.DAT", {Level(1, 10), Level(2, 20)});

@@ -45,6 +45,20 @@ TEST(OpenForAnalysis, PrintsTheSynopsisAndMakesTheMissingCompanion) {
                         "  3   2    1   Background           21-Dec-1998     0.0min       (none  ) x\r\n"));
 }
 
+TEST(OpenForAnalysis, TheOpenFileIsCalledOslDataByItsLastCurve) {
+  LabPc pc;
+  WriteDataFile(pc, "DATA\\MIX.DAT", {Glow(1).Natural(), Shine(2, {0, 2, 2, 0}).Natural()});
+  WriteDataFile(pc, "DATA\\XIM.DAT", {Shine(2, {0, 2, 2, 0}).Natural(), Glow(1).Natural()});
+  pc.Launch().Press("C M F \"MIX\" Enter C").Answer("File synopsis. C(ontinue", "C").Await("SYNOPSIS OF");
+  pc.Press("C").Await("Compute (raw data only)");
+  EXPECT_TRUE(pc.ShowsAt(1, 1, "MIX.DAT open: OSL data"));
+  pc.Press("F F \"XIM\" Enter C").Answer("File synopsis. C(ontinue", "C").Await("SYNOPSIS OF");
+  pc.Press("C").Await("Compute (raw data only)");
+  EXPECT_TRUE(pc.ShowsAt(1, 1, "XIM.DAT open "));
+  pc.Press("E");
+  EXPECT_EQ(pc.Exit(), 0);
+}
+
 TEST(OpenForAnalysis, ARefusedFileLeavesAMenuThatOpensAnother) {
   LabPc pc;
   auto runs = TwoGlowsWithBackgrounds();

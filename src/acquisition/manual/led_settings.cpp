@@ -76,26 +76,29 @@ char JudgeBackground(ui::Console& console, double rate) {
 
 LedSettings::LedSettings(Station& station) : station_(station) {
   station.osl_background = {.rates = {stored_background() / 10.0}};
-  FollowBlock();
+  LoadBlock();
+  HoldTemperature();
 }
 
-double LedSettings::led_current() const {
-  const double current = Round(10 * typed_current_) == block().power ? typed_current_ : block().power / 10.0;
-  return std::clamp(current, 0.0, reader::kMaxLedCurrent);
+void LedSettings::LoadBlock() {
+  block().time_bases.points = block().time_bases.ClampedPoints();
+  group_ = block().time_bases;
+  current_ = std::clamp(block().power / 10.0, 0.0, reader::kMaxLedCurrent);
+  NoteBlock();
 }
 
-void LedSettings::SetLedCurrent(double milliamperes) {
-  typed_current_ = std::clamp(milliamperes, 0.0, reader::kMaxLedCurrent);
-  block().power = Round(10 * typed_current_);
+void LedSettings::NoteBlock() {
+  noted_power_ = block().power;
+  noted_group_ = block().time_bases;
 }
 
 void LedSettings::FollowBlock() {
-  block().time_bases.points = time_bases().ClampedPoints();
-  if (held_temperature_ != time_bases().sample_temperature) HoldTemperature();
+  if (block().power != noted_power_ || block().time_bases != noted_group_) LoadBlock();
+  if (held_temperature_ != group_.sample_temperature) HoldTemperature();
 }
 
 void LedSettings::HoldTemperature() {
-  held_temperature_ = time_bases().sample_temperature;
+  held_temperature_ = group_.sample_temperature;
   station_.instruments.card.SetSampleTemperature(*held_temperature_);
 }
 
@@ -118,16 +121,18 @@ void LedSettings::ChangeOslParameters() {
                         ShowPanel();
                       }});
   };
-  records::OslTimeBaseGroup& group = block().time_bases;
   for (int base = 0; base < records::kTimeBaseCount; ++base) {
-    add(kPanelCol, kFirstTimeBaseRow + base, 3, [&group, base](double count) {
-      group.points[base] = std::clamp(Round(count), 0, records::kLastPoint);
-      group.points = group.ClampedPoints();
+    add(kPanelCol, kFirstTimeBaseRow + base, 3, [this, base](double count) {
+      group_.points[base] = std::clamp(Round(count), 0, records::kLastPoint);
+      group_.points = group_.ClampedPoints();
+      block().time_bases.points = group_.points;
+      NoteBlock();
     });
   }
-  add(61, kCurrentRow, 6, [this](double current) { SetLedCurrent(current); });
+  add(61, kCurrentRow, 6,
+      [this](double current) { current_ = std::clamp(current, 0.0, reader::kMaxLedCurrent); });
   add(67, kTemperatureRow, 4,
-      [&group](double celsius) { group.sample_temperature = std::clamp(Round(celsius), 0, kHottestSample); });
+      [this](double celsius) { group_.sample_temperature = std::clamp(Round(celsius), 0, kHottestSample); });
 
   FieldDialog dialog(station_.console, {.frame = {45, 15, 33, 8}, .text_col = 47, .reversed_keys = true},
                      std::move(fields));
@@ -140,6 +145,9 @@ void LedSettings::ChangeOslParameters() {
     ShowPanel();
   }
   HoldTemperature();
+  records::CurveRecord& next = station_.data.current_curve();
+  next.ramp_rate = current_;
+  next.time_bases = group_;
 }
 
 void LedSettings::MeasureBackground() {
@@ -151,8 +159,12 @@ void LedSettings::MeasureBackground() {
     if (verdict == 'R') continue;
     if (verdict == 'O') {
       station_.osl_background = {.rates = {*rate}, .known = true, .measured = true};
-      block().time_bases.set_background_rate(*rate);
-      stored_background() = time_bases().background_tenths;
+      group_.set_background_rate(*rate);
+      block().time_bases = group_;
+      block().power = Round(10 * current_);
+      stored_background() = std::min(group_.background_tenths, records::kMaxInt16);
+      NoteBlock();
+      station_.data.current_curve().time_bases = group_;
     }
     return;
   }

@@ -7,17 +7,20 @@
 
 namespace ostrabel::acquisition {
 
-/// They live in the first OSL parameter block, whose power is here the LED current.
+/// They come from the first OSL parameter block, whose power is here the LED current. The block takes a typed
+/// current and sample temperature only with a background that was measured with them, so that its rate always
+/// belongs to its current; the channel counts go into it at once.
 class LedSettings {
  public:
   /// Heats the sample to its temperature. The stored background rate is shown, but does not count as known.
   explicit LedSettings(Station& station);
 
   /// In mA.
-  [[nodiscard]] double led_current() const;
-  [[nodiscard]] const records::OslTimeBaseGroup& time_bases() const { return block().time_bases; }
+  [[nodiscard]] double led_current() const { return current_; }
+  /// The settings of the next shine.
+  [[nodiscard]] const records::OslTimeBaseGroup& time_bases() const { return group_; }
 
-  /// After a file or another profile may have brought other settings.
+  /// After a file or another profile may have brought other settings into the block.
   void FollowBlock();
 
   void ShowPanel() const;
@@ -30,12 +33,16 @@ class LedSettings {
   /// The block has a background rate for each light source. The LEDs use the last.
   [[nodiscard]] int& stored_background() const { return block().background[records::kInfraredSource]; }
 
-  void SetLedCurrent(double milliamperes);
+  void LoadBlock();
+  /// Notes what the block now holds, so that FollowBlock tells another's settings from ours.
+  void NoteBlock();
   void HoldTemperature();
 
   Station& station_;
-  /// The block keeps only tenths of it.
-  double typed_current_ = 0;
+  double current_ = 0;
+  records::OslTimeBaseGroup group_;
+  int noted_power_ = 0;
+  records::OslTimeBaseGroup noted_group_;
   std::optional<int> held_temperature_;
 };
 

@@ -102,23 +102,22 @@ std::optional<Counts> Count(Station& station, const BackgroundView& view) {
 
 }  // namespace
 
-std::optional<Counts> CountBackground(Station& station, std::optional<int> position,
-                                      const BackgroundView& view) {
+BackgroundCount CountBackground(Station& station, std::optional<int> position, const BackgroundView& view) {
   reader::ReaderLink& link = station.link();
   link.FlushPort();
-  if (!reader::WaitForStatus(link, view.watch)) return std::nullopt;
+  if (!reader::WaitForStatus(link, view.watch)) return {BackgroundEnd::kBrokenBeforeMove};
   EnsureHighVoltage(station, view);
-  if (!MoveForBackground(station, position, view)) return std::nullopt;
+  if (!MoveForBackground(station, position, view)) return {BackgroundEnd::kBrokenInMove};
   if (!WarmUp(station, view) || !SelectSource(station, view) || !SwitchLightOn(station, view)) {
     link.SendCommand(command::kAbortBackgroundCount);
-    return std::nullopt;
+    return {BackgroundEnd::kBrokenBeforeCount};
   }
 
   const std::optional<Counts> rates = Count(station, view);
   if (const auto light = SwitchedLight(station.osl_block()))
     link.SendCommand(command::SteadyLightOff(*light));
   link.SendCommand(command::kEndHold);
-  return rates;
+  return {rates ? BackgroundEnd::kCounted : BackgroundEnd::kBrokenInCount, rates};
 }
 
 }  // namespace ostrabel::acquisition

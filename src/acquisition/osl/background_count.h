@@ -20,10 +20,25 @@ struct BackgroundView {
   reader::Watch watch;
 };
 
-/// Counts with the light and temperature of the mode's block, on the disk at `position` or the empty plate.
-/// Returns the counts per second, or nothing when the watch broke in. Light and heating end up off either
-/// way.
-[[nodiscard]] std::optional<Counts> CountBackground(Station& station, std::optional<int> position,
-                                                    const BackgroundView& view);
+/// Where the count ended. The disk that was fetched is on the plate from the move on.
+enum class BackgroundEnd {
+  kCounted,
+  kBrokenBeforeMove,
+  kBrokenInMove,
+  /// While the plate warmed, the source was chosen, or the light came on.
+  kBrokenBeforeCount,
+  kBrokenInCount,
+};
+
+struct BackgroundCount {
+  BackgroundEnd end = BackgroundEnd::kCounted;
+  /// Counts per second, when counted.
+  std::optional<Counts> rates;
+};
+
+/// Counts with the light and temperature of the mode's block, on the disk at `position` or the empty plate,
+/// until the watch breaks in. Light and heating end up off either way.
+[[nodiscard]] BackgroundCount CountBackground(Station& station, std::optional<int> position,
+                                              const BackgroundView& view);
 
 }  // namespace ostrabel::acquisition

@@ -17,6 +17,8 @@ constexpr ui::Rect kFrame{.col = 50, .row = 15, .width = 31, .height = 11};
 constexpr ui::Rect kInside{.col = 51, .row = 16, .width = 29, .height = 9};
 constexpr int kTextCol = 52;
 
+/// A background run of the program no longer stands for the background once it has been measured anew. A
+/// count that was broken off or refused leaves it standing, as nothing would take its place.
 void StoreBackground(Station& station, const Counts& rates) {
   station.osl_background = {.rates = rates, .known = true, .measured = true};
   records::OslParameterBlock& block = station.osl_block();
@@ -32,8 +34,9 @@ class BackgroundDialog {
 
   bool AskToStart() {
     ui::DrawFrame(console_, kFrame, "20 Second BG");
-    Write(18, "Waiting for reader...");
+    console_.WriteAt("Waiting for reader...", 18, 54);
     reader::FlushAndWait(console_, station_.link(), true);
+    position_before_ = station_.status().position;
     ui::ClearRect(console_, kInside);
     Write(17, "Will turn on HV if not,");
     Write(18, position_ ? "advance sample, open source." : "remove sample, open source.");
@@ -42,15 +45,20 @@ class BackgroundDialog {
     return key == 'S';
   }
 
-  std::optional<Counts> Count() {
+  BackgroundCount Count() {
     console_.FlushInput();
-    const std::optional<Counts> rates =
+    const BackgroundCount count =
         CountBackground(station_, position_,
                         {.begin = [this](BackgroundStage stage) { ShowStage(stage); },
                          .counted = [this](int seconds, const Counts& sums) { ShowSecond(seconds, sums); },
                          .watch = {.interrupted = reader::AnyInput(console_)}});
     console_.FlushInput();
-    return rates;
+    return count;
+  }
+
+  /// The disk goes back to the platter, and the carousel to where the dialog found it.
+  void PutDiskBack() {
+    if (position_) station_.link().SendCommand(reader::command::AdvanceAndUnload(position_before_));
   }
 
   /// 'O' to keep the rates, 'R' to count again.
@@ -101,6 +109,7 @@ class BackgroundDialog {
   Station& station_;
   ui::Console& console_;
   std::optional<int> position_;
+  int position_before_ = 0;
 };
 
 std::string StageMessage(const Station& station, BackgroundStage stage) {
@@ -124,15 +133,17 @@ std::string StageMessage(const Station& station, BackgroundStage stage) {
 
 void MeasureOslBackground(Station& station, std::optional<int> position) {
   BackgroundDialog dialog(station, position);
-  if (!dialog.AskToStart()) return;
-  const int position_before = station.status().position;
-  while (const std::optional<Counts> rates = dialog.Count()) {
-    const char answer = dialog.AskToKeep(*rates);
-    if (answer == 'O') StoreBackground(station, *rates);
-    if (answer != 'R' || !dialog.AskToStart()) break;
+  for (char answer = 'R'; answer == 'R';) {
+    if (!dialog.AskToStart()) return;
+    const BackgroundCount count = dialog.Count();
+    if (count.end == BackgroundEnd::kBrokenBeforeCount) dialog.PutDiskBack();
+    if (!count.rates) return;
+    answer = dialog.AskToKeep(*count.rates);
+    if (answer == 'O') {
+      dialog.PutDiskBack();
+      StoreBackground(station, *count.rates);
+    }
   }
-  // However the count ended, the annealed disk is not left on the plate.
-  if (position) station.link().SendCommand(reader::command::AdvanceAndUnload(position_before));
 }
 
 bool MeasureOslBackgroundAutomatically(Station& station) {
@@ -142,11 +153,13 @@ bool MeasureOslBackgroundAutomatically(Station& station) {
   };
   station.panel.full_redraw = true;
   ShowBottomMessage(station, "Taking 20 second OSL background...");
-  const std::optional<Counts> rates = CountBackground(
-      station, std::nullopt,
-      {.begin = [&](BackgroundStage stage) { ShowBottomMessage(station, StageMessage(station, stage)); },
-       .counted = show_second,
-       .watch = PanelWatch(station, reader::AnyInput(station.console))});
+  const std::optional<Counts> rates =
+      CountBackground(
+          station, std::nullopt,
+          {.begin = [&](BackgroundStage stage) { ShowBottomMessage(station, StageMessage(station, stage)); },
+           .counted = show_second,
+           .watch = PanelWatch(station, reader::AnyInput(station.console))})
+          .rates;
   station.console.FlushInput();
   if (!rates) return false;
   ShowBottomMessage(station, fmt::format("Current background: {:6.1f} photons/sec", rates->front()));

@@ -70,16 +70,26 @@ class AutomatedOslForm {
     station_.osl_background.rates[0] = rate;
     SetBackgroundRate(block_, rate);
     if (rate > 0) block_.time_bases.background_tenths = BackgroundTenths(rate);
-    Show(11, fmt::format("BG cntrate={:6.1f}/sec", rate));
+    ShowBackground();
     ForgetBackground();
   }
 
   void TakeSource(double source) {
     ChooseLightSource(block_, source);
-    block_.time_bases.background_tenths = BackgroundTenths(block_.background_rate());
-    TakeBackground(block_.background_rate());
+    const double rate = block_.background_rate();
+    if (rate >= 0) {
+      block_.time_bases.background_tenths = BackgroundTenths(rate);
+      TakeBackground(rate);
+    } else {
+      // A source whose rate was never set: the group keeps the rate it has, and no negative rate is used.
+      station_.osl_background.rates[0] = 0;
+      ShowBackground();
+      ForgetBackground();
+    }
     Show(12, fmt::format("Active OSL:{} {}", block_.light_source, OslDeviceLabel(block_)));
   }
+
+  void ShowBackground() { Show(11, fmt::format("BG cntrate={:6.1f}/sec", station_.osl_background.rates[0])); }
 
   Station& station_;
   records::OslParameterBlock& block_;

@@ -72,7 +72,7 @@ void AddAliquotRun(AliquotLists& lists, int record_number, const records::Aliquo
   if (run.valid) {
     run.signal = subtracted.signal();
     NoteSignal(group, run.signal, group.run_count++);
-  } else if (const double seconds = record.time_bases.TotalSeconds(); seconds > 0) {
+  } else if (const double seconds = record.time_bases.RecordedSeconds(); seconds > 0) {
     run.signal = SinglePrecision(record.signal() / seconds);
   }
   group.runs.push_back(run);

@@ -182,42 +182,57 @@ class RateSearch {
   FitStatus trouble_ = FitStatus::kOk;
 };
 
-// In extended precision, as the parameters of a nearly straight curve are almost dependent.
-SquareMatrix<long double> ExpCurvature(Points points, const GrowthFunction& function) {
-  const int count = function.parameter_count();
-  SquareMatrix<long double> curvature{};
-  for (const GrowthPoint& point : points) {
-    const Vector gradient = EvalModelGradient(function, point.dose);
-    for (int i = 0; i < count; ++i) {
-      const long double weighted = static_cast<long double>(gradient[i]) * point.weight;
-      for (int j = 0; j <= i; ++j) curvature[j][i] = curvature[i][j] += weighted * gradient[j];
-    }
+// A value that the fit keeps as a double: one too small to tell from 0 is 0, and one too large, or no
+// number at all, is capped.
+double Stored(long double value, bool& too_big) {
+  if (!(std::abs(value) <= kLargestValue)) {
+    too_big = true;
+    return std::copysign(kLargestValue, static_cast<double>(value));
   }
-  for (auto& row : curvature) std::ranges::transform(row, row.begin(), Flushed<long double>);
-  return curvature;
+  return static_cast<double>(Flushed(value));
 }
 
 Outcome SetCovariance(Points points, GrowthFunction& function) {
   const int count = function.parameter_count();
-  const SquareMatrix<long double> curvature = ExpCurvature(points, function);
-  const auto inverse = InvertExtended(curvature, count);
+  Curvature curvature = ExpCurvature(points, function);
+  SquareMatrix<long double> extended{};
+  for (int i = 0; i < count; ++i) std::ranges::copy(curvature.matrix[i], extended[i].begin());
+  const auto inverse = InvertExtended(extended, count);
 
   // A singular matrix has no inverse to give, and is passed on as it is, under a warning.
-  const SquareMatrix<long double>& covariance = inverse ? *inverse : curvature;
   bool usable = inverse.has_value();
   for (int i = 0; i < count; ++i) {
-    for (int j = 0; j < count; ++j) {
-      if (std::max(std::abs(curvature[i][j]), std::abs(covariance[i][j])) > kLargestValue)
-        return failure::kTooBig;
-      function.covariance[i][j] =
-          static_cast<double>(Flushed(i == j ? std::abs(covariance[i][j]) : covariance[i][j]));
+    for (int j = 0; inverse && j < count; ++j) {
+      const long double value = (*inverse)[i][j];
+      function.covariance[i][j] = Stored(i == j ? std::abs(value) : value, curvature.too_big);
     }
-    usable = usable && covariance[i][i] >= 0;
+    usable = usable && (*inverse)[i][i] >= 0;
   }
+  if (!inverse) function.covariance = curvature.matrix;
+  if (curvature.too_big) return failure::kTooBig;
   return usable ? FitStatus::kOk : FitStatus::kCovarianceWarning;
 }
 
 }  // namespace
+
+// Summed in extended precision, as the parameters of a nearly straight curve are almost dependent, and
+// kept as doubles for the inversion.
+Curvature ExpCurvature(Points points, const GrowthFunction& function) {
+  const int count = function.parameter_count();
+  SquareMatrix<long double> sums{};
+  for (const GrowthPoint& point : points) {
+    const Vector gradient = EvalModelGradient(function, point.dose);
+    for (int i = 0; i < count; ++i) {
+      const long double weighted = static_cast<long double>(gradient[i]) * point.weight;
+      for (int j = 0; j <= i; ++j) sums[j][i] = sums[i][j] += weighted * gradient[j];
+    }
+  }
+  Curvature curvature;
+  for (int i = 0; i < count; ++i) {
+    for (int j = 0; j < count; ++j) curvature.matrix[i][j] = Stored(sums[i][j], curvature.too_big);
+  }
+  return curvature;
+}
 
 Attempt<double> FitSaturatingExp(Points points, GrowthFunction& function) {
   const PointSet scaled = ScaleExpData(points);

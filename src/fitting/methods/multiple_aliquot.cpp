@@ -104,7 +104,12 @@ Outcome SolvePartialBleach(ErrorModel model, FitResult& result) {
 
   const GrowthFunction& unbleached = result.set1.function;
   const GrowthFunction& bleached = result.set2.function;
-  if (!RisesFromZeroDose(unbleached) || !RisesFromZeroDose(bleached)) return failure::kBadAtZero;
+  if (!RisesFromZeroDose(unbleached)) return failure::kBadAtZero;
+  // Once the unbleached curve is accepted, a failure leaves no dose: not even the one the solver was given.
+  if (!RisesFromZeroDose(bleached)) {
+    result.ed = 0;
+    return failure::kBadAtZero;
+  }
   const auto [found, dose] = FindCrossing(unbleached, bleached, result.set1.points.back().dose);
   if (found.failed()) return found;
 
@@ -113,7 +118,10 @@ Outcome SolvePartialBleach(ErrorModel model, FitResult& result) {
   if (!unbleached_variance || !bleached_variance) return FitStatus::kInvalidCovariance;
   const double divergence =
       std::abs(FunctionDerivative(unbleached, dose) - FunctionDerivative(bleached, dose));
-  if (divergence == 0) return failure::kParallelCurves;
+  if (divergence == 0) {
+    result.ed = result.ed_error = 0;
+    return failure::kParallelCurves;
+  }
   result.ed = 0 - dose;
   result.ed_error = std::sqrt(*unbleached_variance + *bleached_variance) / divergence;
   return fitted;

@@ -50,9 +50,8 @@ bool CanNormalize(const files::AliquotGroup& disk, bool by_tl) {
 }  // namespace
 
 bool CanNormalizeAliquots(const files::AliquotTable& table, bool by_tl) {
-  return std::ranges::all_of(table.entries, [by_tl](const files::AliquotEntry& entry) {
-    return !entry.selected || CanNormalize(entry.group, by_tl);
-  });
+  return std::ranges::all_of(
+      table.entries, [by_tl](const files::AliquotEntry& entry) { return CanNormalize(entry.group, by_tl); });
 }
 
 platform::IoResult<AliquotSignals> ReadAliquotSignals(const files::DataFileSet& data, int aliquot,

@@ -19,8 +19,8 @@ struct AliquotSignals {
   fitting::FitStatus status = fitting::FitStatus::kOk;
 };
 
-/// Whether every selected disk has an OSL test dose for each dose point and, with `by_tl`, a TL test dose for
-/// each and one before the first.
+/// Whether every disk of the file, selected for the analysis or not, has an OSL test dose for each dose point
+/// and, with `by_tl`, a TL test dose for each and one before the first.
 [[nodiscard]] bool CanNormalizeAliquots(const files::AliquotTable& table, bool by_tl);
 
 /// Integrates the raw counts of the disk at index `aliquot` of the file's aliquot table.

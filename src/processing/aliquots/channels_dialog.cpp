@@ -59,8 +59,10 @@ double ReadField(ui::Console& console, int row, int col) {
 
 TimeWindow ReadTimes(ui::Console& console, int row, double earliest, double total) {
   const auto read = [&](int col, double lowest) {
+    // A window time is kept in single precision, as the profile's windows are, so that a time typed halfway
+    // between two edges snaps as theirs does.
     const double hundredths = std::nearbyint(ReadField(console, row, col) * 100);
-    const double time = std::max(lowest, std::min(total, hundredths / 100));
+    const double time = static_cast<float>(std::max(lowest, std::min(total, hundredths * 0.01)));
     console.WriteAt(TimeText(time), row, col);
     return time;
   };

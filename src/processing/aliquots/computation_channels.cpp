@@ -17,8 +17,10 @@ using records::TimeWindow;
 constexpr ChannelRange kDefaultTlPeak = {14, 30};
 constexpr int kTlBackgroundEnd = 10;
 
-/// The first channel that ends within half its length of `time`. Halfway between two edges the time goes to
-/// the earlier: once it stands on that edge, the later one is a whole channel away.
+/// The first channel that ends within half its own length of `time`. Within one time base, a time halfway
+/// between two edges goes to the earlier; once it stands there, the later one is a whole channel away. Where
+/// two bases meet, each edge is judged by the channel that ends on it: 0.15 s after ten points of 10 ms goes
+/// on to 0.20 s, the end of the first point of 100 ms, as 0.10 s ends a point of only 10 ms.
 std::optional<int> ChannelEndingAt(const OslTimeBaseGroup& bases, double time) {
   for (int channel = 1; channel <= bases.TotalPoints(); ++channel) {
     if (std::abs(time - bases.ChannelEndSeconds(channel)) <= 0.501 * bases.ChannelSeconds(channel))

@@ -13,36 +13,42 @@ using records::CurveFilter;
 using records::kLastPoint;
 using records::kPointSpacing;
 
-/// The weights of the neighbours, where the point itself has 1.
-struct Kernel {
-  int reach = 0;
-  long double near = 0;
-  long double far = 0;
-};
-
-Kernel KernelOf(CurveFilter filter) {
+/// One filtered point from the unfiltered curve, summed in extended precision in the order of the filter's
+/// formula, so that a subtraction made again gives the net curves on file to the last bit.
+long double Filtered(const Curve& raw, int i, CurveFilter filter) {
+  const long double before = raw[i - 1];
   switch (filter) {
     case CurveFilter::kBoxcar3:
-      return {1, 1};
+      return (before + raw[i] + raw[i + 1]) / 3;
     case CurveFilter::kGaussian3:
-      return {1, 0.5L};
-    case CurveFilter::kGaussian5:
-      return {2, 0.78L, 0.37L};
+      return ((before + raw[i + 1]) * 0.5L + raw[i]) / 2;
     default:
-      return {};
+      return ((before + raw[i + 1]) * 0.78L + raw[i] +
+              (static_cast<long double>(raw[i - 2]) + raw[i + 2]) * 0.37L) /
+             3.3L;
+  }
+}
+
+int ReachOf(CurveFilter filter) {
+  switch (filter) {
+    case CurveFilter::kBoxcar3:
+    case CurveFilter::kGaussian3:
+      return 1;
+    case CurveFilter::kGaussian5:
+      return 2;
+    default:
+      return 0;
   }
 }
 
 }  // namespace
 
 void SmoothCurve(Curve& curve, int first, int last, CurveFilter filter) {
-  const auto [reach, near, far] = KernelOf(filter);
+  const int reach = ReachOf(filter);
   if (reach == 0) return;
   const Curve raw = curve;
   for (int i = std::max(first, 0) + reach; i <= std::min(last, kLastPoint) - reach; ++i) {
-    const long double sum =
-        near * raw[i - 1] + near * raw[i + 1] + raw[i] + far * raw[i - reach] + far * raw[i + reach];
-    curve[i] = static_cast<double>(sum / (1 + 2 * near + 2 * far));
+    curve[i] = static_cast<double>(Filtered(raw, i, filter));
   }
 }
 

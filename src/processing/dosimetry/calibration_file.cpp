@@ -69,7 +69,7 @@ bool LoadCalibrationFile(const files::Workspace& workspace, LoadedCalibration& l
     const std::string name = AskCalibrationName(console);
     if (name.empty()) return false;
     const auto file = workspace.files.Open(std::string(kDirectory) + name, platform::Access::kRead);
-    if (file.code() == IoCode::kFileNotFound || file.code() == IoCode::kPathNotFound) {
+    if (file.code() == IoCode::kFileNotFound) {
       Tell(console, fmt::format("File not present..{} and re-try", click));
     } else if (!file) {
       ui::ShowErrorText(console, file.code());

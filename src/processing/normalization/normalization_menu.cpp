@@ -33,7 +33,10 @@ class Normalization {
       : workspace_(workspace),
         console_(workspace.console),
         data_(workspace.data),
-        maps_(BuildNormMaps(data_.runs())) {}
+        maps_(BuildNormMaps(data_.runs())) {
+    normalized_ =
+        static_cast<int>(std::ranges::count_if(Factors(), [](const auto& disk) { return disk.second > 0; }));
+  }
 
   void Run() {
     for (char key = ui::kNoKey; key != 'E' && !data_.io_failed();) {
@@ -47,13 +50,11 @@ class Normalization {
  private:
   char ShowNormalizationMenu() {
     const NormCoverage coverage = CheckNormCoverage(maps_);
-    const auto normalized =
-        std::ranges::count_if(Factors(), [](const auto& disk) { return disk.second > 0; });
     console_.ClearScreen();
     ui::DrawFrame(console_, {15, 7, 50, 15}, " Normalization ");
-    console_.WriteAt(normalized == 0               ? "Data in the file have not been normalized"
-                     : normalized < coverage.disks ? "Some data in the file are normalized"
-                                                   : "Data in the file are normalized",
+    console_.WriteAt(normalized_ == 0               ? "Data in the file have not been normalized"
+                     : normalized_ < coverage.disks ? "Some data in the file are normalized"
+                                                    : "Data in the file are normalized",
                      9, 17);
     if (coverage.missing < coverage.disks) console_.WriteAt("The file contains normalization data", 10, 17);
     if (maps_.runs_left_out > 0)
@@ -64,7 +65,7 @@ class Normalization {
                    12,
                    {{'R', "Read normalization data from another file"},
                     {'M', "Manually enter normalization factors"},
-                    normalized > 0 ? ui::MenuItem{'D', "Display normalization factors"} : ui::MenuItem{},
+                    normalized_ > 0 ? ui::MenuItem{'D', "Display normalization factors"} : ui::MenuItem{},
                     coverage.all_curves() ? ui::MenuItem{'N', "Normalize and save to file"} : ui::MenuItem{},
                     {'E', "Exit"}},
                    'E'});
@@ -89,13 +90,14 @@ class Normalization {
       if (!files::OpenOtherDataFile(workspace_, file)) return;
     } while (!AcceptAsSource(file));
     other_ = std::move(file);
+    source_is_other_ = true;
     TakeSourcesFrom(other_->runs(), maps_);
     while (ReportNormCoverage(console_, CheckNormCoverage(maps_), other_->name()))
       ReviewNormInfo(console_, maps_, data_.name(), other_->name());
   }
 
   bool FindFactors() {
-    const files::DataFileSet& source = other_ ? *other_ : data_;
+    const files::DataFileSet& source = source_is_other_ ? *other_ : data_;
     const auto found =
         IntegrateNormCurves(source, EnterNormLimits(console_, source, maps_, workspace_.parameters), maps_);
     if (!found) {
@@ -145,7 +147,8 @@ class Normalization {
     bool changed = use_norm_factors_;
     DiskGrid grid = {
         .heading = "Data file " + data_.name(),
-        .title = fmt::format("Normalization factors (div) {} file {}", other_ ? "for" : "in", data_.name()),
+        .title = fmt::format("Normalization factors (div) {} file {}", source_is_other_ ? "for" : "in",
+                             data_.name()),
         .draw = [this](int disk, GridCell cell, bool current) { DrawFactor(disk, cell, current); },
         .action_key = ui::kEnter,
         .statistics = [this] { ShowFactorStatistics(console_, NormFactorStatistics(Factors())); }};
@@ -155,16 +158,23 @@ class Normalization {
 
     if (AskToSaveFactors(console_))
       ShowFailure(console_, ApplyNormFactors(data_, use_norm_factors_ ? Factors() : std::map<int, double>()));
-    other_.reset();
+    // Saved or not, factors found from another file are done with: a later N or D takes the open file's norm
+    // records again. The disks that the operator left out stay out, and the other file stays open.
+    source_is_other_ = false;
     use_norm_factors_ = false;
-    maps_ = BuildNormMaps(data_.runs());
+    NormMaps own = BuildNormMaps(data_.runs());
+    for (int disk = 0; disk < kNormDisks; ++disk) own.disks[disk].deselected = maps_.disks[disk].deselected;
+    maps_ = own;
   }
 
   const files::Workspace& workspace_;
   ui::Console& console_;
   files::DataFileSet& data_;
   NormMaps maps_;
-  std::optional<files::DataFileSet> other_;  ///< Holds the source runs, if the open file does not.
+  /// Of the selected disks, when the menu started: the menu speaks of the file as it found it.
+  int normalized_ = 0;
+  std::optional<files::DataFileSet> other_;  ///< The last file read for its norm data; open until the end.
+  bool source_is_other_ = false;             ///< The factors come from `other_`.
   /// The factors at hand were integrated, and hold for all runs of a disk. Else they are in the run table.
   bool use_norm_factors_ = false;
 };

@@ -66,13 +66,14 @@ Failure SubtractSaaDisk(files::DataFileSet& data, const files::AliquotGroup& dis
 
 }  // namespace
 
-PassResult SubtractAllRuns(files::DataFileSet& data, std::span<const GlowPair> pairs,
+PassResult SubtractAllRuns(files::DataFileSet& data, std::span<const int> glows, const PairGlow& pair_of,
                            const records::SystemParameters& parameters, const GlowDone& done) {
   SubtractionOptions options = {.filter = parameters.curve_filter};
   if (parameters.dead_time_correction)
     options.dead_time_constant = DeadTimeConstant(parameters.ramp_rate, parameters.dead_time_pulse_width);
   PassResult result;
-  for (const GlowPair& pair : pairs) {
+  for (const int glow : glows) {
+    const GlowPair pair = pair_of(glow);
     result.failure = SubtractGlow(data, pair, options, result);
     if (result.failure) break;
     data.runs()[pair.glow].selected = true;

@@ -33,12 +33,16 @@ struct GlowPair {
   double shift = 0;  ///< Degrees C.
 };
 
+/// The background and shift of a glow, found when its turn comes, so that a question to the operator about
+/// one disk stands after the pairs before it have been subtracted.
+using PairGlow = std::function<GlowPair(int glow)>;
+
 /// Told of each pair as soon as it has been subtracted.
 using GlowDone = std::function<void(const GlowPair&, const SubtractedRun&)>;
 
-/// With the profile's filter and dead-time correction.
-[[nodiscard]] PassResult SubtractAllRuns(files::DataFileSet& data, std::span<const GlowPair> pairs,
-                                         const records::SystemParameters& parameters,
+/// Each glow in turn, with the profile's filter and dead-time correction.
+[[nodiscard]] PassResult SubtractAllRuns(files::DataFileSet& data, std::span<const int> glows,
+                                         const PairGlow& pair_of, const records::SystemParameters& parameters,
                                          const GlowDone& done = {});
 
 /// The background of a shine in counts per second; nothing skips it.

@@ -38,7 +38,8 @@ platform::IoResult<SaaParms> LoadSaaParms(const files::DataFileSet& data) {
     const auto last = data.ReadAliquot(runs.back().record_number);
     if (!last) return last.code();
     if (last->measurement) parms.has_measured_bgd = false;
-    if (const double seconds = last->time_bases.TotalSeconds(); seconds > 0)
+    // The background shine's counts are of all its points, kept on a curve or not.
+    if (const double seconds = last->time_bases.RecordedSeconds(); seconds > 0)
       parms.disk_bgd[entry.disk()] = last->signal() / seconds;
   }
   return parms;
@@ -98,7 +99,8 @@ void SaaSubtractMenu(const files::Workspace& workspace) {
     const PassResult result =
         SaaSubtractPass(data, scope->single, parms->first_measurement->time_bases.TotalSeconds(), rate_of);
     if (!result.done.empty()) console.WriteAt(FormatFixed(result.done.back().background, 8, 1), 17, 1);
-    if (!ShowPass(console, result, "disk")) return;
+    // A read error ends a manual pass alone; the Compute menu still ends once this one does.
+    if (!ShowPass(console, result, "disk") && (key != 'M' || result.failure->writing)) return;
     if (key == 'S') {
       console.WriteAt("BGD subtraction completed. ", 15, 2);
       console.machine().Delay(std::chrono::seconds(1));

@@ -94,8 +94,8 @@ std::optional<PassScope> AskPassScope(ui::Console& console, std::string_view nou
 
 bool ShowPass(ui::Console& console, const PassResult& result, std::string_view noun) {
   constexpr int kDotsInRow = 40;
-  // Two rows of dots, above the line that ends the pass; the runs beyond them go on without one.
-  constexpr int kDotRows = 2;
+  // Four rows of dots, down to the row above the background rates; the runs beyond them go on without one.
+  constexpr int kDotRows = 4;
   for (int count = 0; count < std::min<int>(result.done.size(), kDotsInRow * kDotRows); ++count)
     console.WriteAt(".", 13 + count / kDotsInRow, 3 + count % kDotsInRow);
   if (ShowFailure(console, result.failure)) return false;

@@ -23,7 +23,7 @@ namespace {
 
 using records::CurveFilter;
 
-/// What is cleared at least of the line of a background's own shift.
+/// What is cleared of the line of a background's own shift, when the next pair has none.
 constexpr int kShiftLineWidth = 45;
 
 std::string_view FilterName(CurveFilter filter) {
@@ -124,16 +124,11 @@ class TlSubtraction {
     return *chosen;
   }
 
-  std::vector<GlowPair> PairRuns(const GlowRuns& glows) {
-    list_shown_ = false;
-    std::vector<GlowPair> pairs;
-    for (const int glow : glows.measurements) {
-      std::optional<int> background = FindBackgroundRun(data_.runs(), glow);
-      if (!background) background = background_for_all_;
-      if (!background) background = AskBackgroundRun(glow, glows.backgrounds);
-      pairs.push_back({glow, *background, data_.runs()[use_bg_shift_ ? *background : glow].shift});
-    }
-    return pairs;
+  GlowPair PairOf(int glow, const GlowRuns& glows) {
+    std::optional<int> background = FindBackgroundRun(data_.runs(), glow);
+    if (!background) background = background_for_all_;
+    if (!background) background = AskBackgroundRun(glow, glows.backgrounds);
+    return {glow, *background, data_.runs()[use_bg_shift_ ? *background : glow].shift};
   }
 
   void Subtract() {
@@ -142,9 +137,9 @@ class TlSubtraction {
       return ui::ShowNotice(console_, "Nothing to subtract", "This file holds no TL background run.");
 
     ui::DrawFrame(console_, {21, 11, 59, 14}, " SUBTRACTING ");
-    const std::vector<GlowPair> pairs = PairRuns(glows);
+    list_shown_ = false;
     const PassResult result = SubtractAllRuns(
-        data_, pairs, workspace_.parameters,
+        data_, glows.measurements, [&](int glow) { return PairOf(glow, glows); }, workspace_.parameters,
         [this](const GlowPair& pair, const SubtractedRun& run) { ShowSubtracted(pair, run.background); });
     if (ShowFailure(console_, result.failure)) return;
     console_.WriteAt(" subtraction completed.", 15, 26);
@@ -153,14 +148,14 @@ class TlSubtraction {
   }
 
   void ShowSubtracted(const GlowPair& pair, double background_shift) {
-    // A line of a background's own shift is cleared away with the next pair, as far as it reached.
-    const std::string shift_line =
-        background_shift == 0
-            ? ""
-            : fmt::format("{}C shift between BGRUN# {:2} and TLRUN#{:2}",
-                          records::FormatScientific(background_shift, 12), pair.background, pair.glow);
-    console_.WriteAt(fmt::format("{:{}}", shift_line, std::max(kShiftLineWidth, shift_line_width_)), 14, 26);
-    shift_line_width_ = static_cast<int>(shift_line.size());
+    if (background_shift == 0) {
+      ui::ClearRect(console_, {26, 14, kShiftLineWidth, 1});
+    } else {
+      console_.WriteAt(
+          fmt::format("{}C shift between BGRUN# {:2} and TLRUN#{:2}",
+                      records::FormatScientific(background_shift, 12), pair.background, pair.glow),
+          14, 26);
+    }
     console_.WriteAt(fmt::format("{:2} Subtracted from {:2} Shift is {}C", pair.background, pair.glow,
                                  records::FormatFixed(pair.shift, 8, 1)),
                      13, 26);
@@ -171,8 +166,7 @@ class TlSubtraction {
   files::DataFileSet& data_;
   bool use_bg_shift_ = false;  ///< A glow takes the shift of its background, as AutoShift found it.
   bool ask_for_all_ = true;
-  bool list_shown_ = false;   ///< In this pass.
-  int shift_line_width_ = 0;  ///< Of the last line written.
+  bool list_shown_ = false;  ///< In this pass.
   std::optional<int> background_for_all_;
 };
 

@@ -3,6 +3,7 @@
 
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "records/batch_record.h"
@@ -12,6 +13,8 @@ namespace ostrabel::programs {
 class BatchTable {
  public:
   static constexpr int kCapacity = 401;
+  /// Below the start directory. A program is saved again there under its name, wherever it was read from.
+  static constexpr std::string_view kProgramDirectory = "PROGRAMS\\";
 
   [[nodiscard]] std::span<const records::BatchRecord> records() const { return records_; }
   [[nodiscard]] int size() const { return static_cast<int>(records_.size()); }
@@ -45,7 +48,7 @@ class BatchTable {
   bool program_has_background = false;
   bool program_from_file = false;
   std::string program_file_name = " ";
-  std::string batch_program_directory = "PROGRAMS\\";
+  std::string batch_program_directory{kProgramDirectory};
 
  private:
   std::vector<records::BatchRecord> records_;

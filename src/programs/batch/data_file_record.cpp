@@ -15,6 +15,15 @@ std::string JoinRemark(std::string_view directory, std::string_view name) {
   return fmt::format("{}{}{}{}", records::kDataFileMark, directory, kNameMark, name);
 }
 
+/// A name, perhaps below directories of the data file's own directory: every part is a legal base name.
+bool IsLegalNameBelow(std::string_view name) {
+  for (std::size_t end = name.find('\\'); end != std::string_view::npos; end = name.find('\\')) {
+    if (!IsLegalBaseName(name.substr(0, end)) || end == 0) return false;
+    name.remove_prefix(end + 1);
+  }
+  return !name.empty() && IsLegalBaseName(name);
+}
+
 }  // namespace
 
 bool IsLegalBaseName(std::string_view name) {
@@ -28,7 +37,7 @@ std::optional<std::string> MakeDataFileRemark(std::string_view directory, std::s
 }
 
 std::string DataFileRemarkProblem(std::string_view directory, std::string_view name) {
-  if (!IsLegalBaseName(name)) return "A data file name needs 1 to 8 legal characters";
+  if (!IsLegalNameBelow(name)) return "A data file name needs 1 to 8 legal characters";
   if (records::Contains(directory, kNameMark)) return "The data directory must not have a + in its name";
   if (std::ssize(JoinRemark(directory, name)) > records::BatchRecord::kLongRemarkLength) {
     return "The data directory's name is too long for a program";
@@ -40,7 +49,7 @@ std::optional<DataFileTarget> ParseDataFileRemark(std::string_view remark) {
   const std::size_t mark = remark.find(kNameMark);
   if (!remark.starts_with(records::kDataFileMark) || mark == std::string_view::npos) return std::nullopt;
   DataFileTarget target{std::string(remark.substr(1, mark - 1)), std::string(remark.substr(mark + 1))};
-  if (!IsLegalBaseName(target.name)) return std::nullopt;
+  if (!IsLegalNameBelow(target.name)) return std::nullopt;
   if (!target.directory.empty()) target.directory += '\\';
   return target;
 }
@@ -58,8 +67,10 @@ std::string DataFileDirectory(std::span<const records::BatchRecord> program, int
 std::optional<DataFileTarget> DataFileAt(std::span<const records::BatchRecord> program, int slot,
                                          std::string_view data_directory) {
   auto target = ParseDataFileRemark(program[slot].remark);
-  if (target && target->directory.empty())
-    target->directory = DataFileDirectory(program, slot, data_directory);
+  if (!target) return target;
+  if (target->directory.empty()) target->directory = DataFileDirectory(program, slot, data_directory);
+  target->directory += records::GetDirPart(target->name);
+  target->name = records::GetFilePart(target->name);
   return target;
 }
 

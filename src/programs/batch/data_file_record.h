@@ -12,7 +12,8 @@ namespace ostrabel::programs {
 
 struct DataFileTarget {
   std::string directory;  ///< With its closing backslash; empty when the record names none.
-  std::string name;       ///< Without an extension.
+  /// Without an extension. As the record has it, the name may lie in directories below `directory`.
+  std::string name;
 
   bool operator==(const DataFileTarget&) const = default;
 };
@@ -20,15 +21,16 @@ struct DataFileTarget {
 /// Whether `name` is 1 to 8 of the characters that DOS allows, without a directory or an extension.
 [[nodiscard]] bool IsLegalBaseName(std::string_view name);
 
-/// "^" + directory + "+" + name. Nothing when the name is not 1 to 8 legal characters, the directory holds a
-/// "+", or the whole is too long for the record: data would then go to another file than was meant.
+/// "^" + directory + "+" + name. Nothing when the name, and each directory that it may go down into, is not 1
+/// to 8 legal characters, the directory holds a "+", or the whole is too long for the record: data would then
+/// go to another file than was meant.
 [[nodiscard]] std::optional<std::string> MakeDataFileRemark(std::string_view directory,
                                                             std::string_view name);
 
 /// What to tell the operator when MakeDataFileRemark gives nothing.
 [[nodiscard]] std::string DataFileRemarkProblem(std::string_view directory, std::string_view name);
 
-/// Nothing unless the remark has the "^", a "+" and a name of 1 to 8 legal characters.
+/// Nothing unless the remark has the "^", a "+" and a name that MakeDataFileRemark would take.
 [[nodiscard]] std::optional<DataFileTarget> ParseDataFileRemark(std::string_view remark);
 
 /// The directory in force at `slot`: that of the nearest earlier data-file record which names one, or else
@@ -36,7 +38,8 @@ struct DataFileTarget {
 [[nodiscard]] std::string DataFileDirectory(std::span<const records::BatchRecord> program, int slot,
                                             std::string_view data_directory);
 
-/// The file that the record at `slot` opens, with the directory in force when it names none itself.
+/// The file that the record at `slot` opens, with the directory in force when it names none itself. The
+/// directories that the name goes down into are moved to the directory.
 [[nodiscard]] std::optional<DataFileTarget> DataFileAt(std::span<const records::BatchRecord> program,
                                                        int slot, std::string_view data_directory);
 

@@ -22,20 +22,18 @@ void ZeroProgram(EditorState& editor) {
   editor.NoteChange();
 }
 
-/// 'F' or 'M', the answer; 'C' while a data file is open, when nothing is asked.
-char OfferToSave(EditorState& editor) {
-  if (editor.context.data.is_open()) return 'C';
+/// Nothing is asked while a data file is open.
+void OfferToSave(EditorState& editor) {
+  if (editor.context.data.is_open()) return;
   ui::DrawFrame(editor.console, {31, 9, 30, 5}, "Exiting batch editor");
   editor.console.WriteAt("Save edits to:", 11, 34);
   if (ui::RunMenu(editor.console, {49, 11, {{'F', "FILE"}, {'M', "MEMORY"}}}) == 'F') {
-    SaveProgramFile(editor);
-    return 'F';
+    return SaveProgramFile(editor);
   }
   if (!editor.saved) {
     editor.table.program_file_name = "MEMORY";
     editor.table.program_from_file = false;
   }
-  return 'M';
 }
 
 void TurnPage(EditorState& editor, int step) {
@@ -45,12 +43,11 @@ void TurnPage(EditorState& editor, int step) {
 
 }  // namespace
 
-char EditBatchProgram(const ProgramContext& context, bool use_last_channel) {
+void EditBatchProgram(const ProgramContext& context, bool use_last_channel) {
   EditorState editor(context);
   BatchTable& table = editor.table;
   if (table.empty()) table.program_has_background = false;
 
-  char left_with = ui::kNoKey;
   for (char key = ui::kNoKey; key != 'C' && key != 'E';) {
     const int slot = std::max(table.last_slot(), 0);
     DrawEditor(editor, slot);
@@ -66,7 +63,7 @@ char EditBatchProgram(const ProgramContext& context, bool use_last_channel) {
         OpenNewDataFile(editor);
         break;
       case 'C':
-        left_with = OfferToSave(editor);
+        OfferToSave(editor);
         break;
       case 'W':
         SaveProgramFile(editor);
@@ -104,8 +101,6 @@ char EditBatchProgram(const ProgramContext& context, bool use_last_channel) {
     }
   }
   table.program_loaded = table.HasRuns();
-  editor.console.SetLastKey(left_with);
-  return left_with;
 }
 
 }  // namespace ostrabel::programs

@@ -8,9 +8,6 @@ namespace ostrabel::programs {
 /// However it is left, the table keeps all edits, and counts as loaded when it holds a run. While a data file
 /// is open the runs already made are protected and program files are not offered. With `use_last_channel`
 /// each new shine ends in a 10 s channel for its background. The caller draws its screen again.
-///
-/// Returns, and leaves in LastKey, how the editor was left: 'C' by Continue while a data file is open, 'F' or
-/// 'M' by Continue with the answer to "Save edits to:", kNoKey by Escape/abort.
-char EditBatchProgram(const ProgramContext& context, bool use_last_channel);
+void EditBatchProgram(const ProgramContext& context, bool use_last_channel);
 
 }  // namespace ostrabel::programs

@@ -86,9 +86,6 @@ void ReadProgramFile(EditorState& editor) {
     return ShowCannotRead(editor.console, records::GetFilePart(*path));
   }
   editor.table.Install(std::move(*program));
-  // As the file has it: a record that is not measured counts as a background, whatever its kind.
-  editor.table.program_has_background = std::ranges::any_of(
-      editor.table.records(), [](const records::BatchRecord& record) { return !record.measurement; });
   editor.page = 0;
   editor.ResetBatchRecord();
   editor.NoteChange();
@@ -110,7 +107,7 @@ void SaveProgramFile(EditorState& editor) {
     console.WriteAt("Save as " + table.program_file_name, 11, 34);
     const char key = ui::RunMenu(console, {34, 12, {{'Y', "Y(es"}, {'N', "N(o"}}, 'Y'});
     if (key == ui::kBackOutKey) return;
-    if (key == 'Y') path = table.batch_program_directory + table.program_file_name;
+    if (key == 'Y') path = std::string(BatchTable::kProgramDirectory) + table.program_file_name;
   }
   if (!path) path = OpenProgramFile(editor, "Write OVER it?");
   if (!path) {

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <deque>
 #include <map>
+#include <optional>
 #include <random>
 #include <span>
 
@@ -28,7 +29,9 @@ BatchRecord MarkedRecord(std::string remark) { return {.preheat_type = ' ', .rem
 
 BatchRecord DataFileRecord(std::string_view directory, std::string_view open_file_name) {
   if (directory.starts_with(".\\")) directory.remove_prefix(2);
-  const std::string name = records::GetNamePart(open_file_name);
+  // A name with an extension is cut to its name alone; one without keeps the directories it goes down into.
+  const std::string name = records::Contains(open_file_name, '.') ? records::GetNamePart(open_file_name)
+                                                                  : std::string(open_file_name);
   const auto remark = MakeDataFileRemark(directory, name);
   if (!remark) Refuse(fmt::format("{}: OPEN \"{}\"", DataFileRemarkProblem(directory, name), open_file_name));
   return MarkedRecord(*remark);
@@ -42,16 +45,23 @@ BatchRecord PauseRecord(int batch, const Placement& placement, int disk_count) {
                                   (placement.from_list ? end : std::min(end, disk_count)) - 1));
 }
 
+/// Listed positions may leave loads empty; each of them is still loaded, and so has its pause.
+int LastBatch(std::span<const Disk> disks, const Placement& placement) {
+  if (!placement.from_list) {
+    return (static_cast<int>(disks.size()) + placement.batch_size - 1) / placement.batch_size - 1;
+  }
+  return std::ranges::max(disks, {}, &Disk::batch).batch;
+}
+
 /// Refuses a program that the table would cut short, before the operator is troubled with its warnings.
-Batches GroupIntoBatches(std::span<const Disk> disks, int records_before) {
+Batches GroupIntoBatches(std::span<const Disk> disks, int records_before, int last_batch) {
   Batches batches;
-  int steps = records_before;
+  int steps = records_before + last_batch + 1;
   for (const Disk& disk : disks) {
     const int runs = CountRuns(disk);
     if (runs > 0) batches[disk.batch].push_back(&disk);
     steps += runs;
   }
-  steps += static_cast<int>(batches.size());
   if (const std::string problem = ProgramSizeProblem(steps); !problem.empty()) Refuse(problem);
   return batches;
 }
@@ -66,12 +76,20 @@ void FollowShine(const DiskRun& run, const records::SystemParameters& p,
   windows->shine_time = *run.ramped_shine_time;
 }
 
-/// Each disk has its turn, again and again: all its runs in disk mode, and else one.
+/// Each disk has its turn, again and again: all its runs in disk mode, and else one. A disk's runs are made
+/// at its first turn, so that an Abort in a warning leaves the runs before it in the program.
 void AppendRuns(std::span<const Disk* const> disks, RunContext& context, Compilation& result) {
-  std::deque<std::vector<DiskRun>> waiting;
-  for (const Disk* disk : disks) waiting.push_back(BuildDiskRuns(*disk, context));
+  struct Turn {
+    const Disk* disk;
+    std::optional<std::vector<DiskRun>> runs;
+  };
+  std::deque<Turn> waiting;
+  for (const Disk* disk : disks) waiting.push_back({disk, std::nullopt});
   for (; !waiting.empty(); waiting.pop_front()) {
-    std::vector<DiskRun>& runs = waiting.front();
+    Turn& turn = waiting.front();
+    if (!turn.runs) turn.runs = BuildDiskRuns(*turn.disk, context);
+    std::vector<DiskRun>& runs = *turn.runs;
+    if (runs.empty()) continue;
     auto run = runs.begin();
     do {
       result.records.push_back(std::move(run->record));
@@ -79,7 +97,7 @@ void AppendRuns(std::span<const Disk* const> disks, RunContext& context, Compila
       ++run;
     } while (run != runs.end() && (result.options.disk_mode || run->follows_at_once));
     runs.erase(runs.begin(), run);
-    if (!runs.empty()) waiting.push_back(std::move(runs));
+    if (!runs.empty()) waiting.push_back(std::move(turn));
   }
 }
 
@@ -92,8 +110,11 @@ void MakeBatch(std::span<const Disk> disks, const Placement& placement, RunConte
   const bool shuffled =
       options.sort_mode == SortMode::kRandom && !options.single_aliquot && !placement.from_list;
   std::mt19937 random(random_seed);
-  for (auto& [number, batch] : GroupIntoBatches(disks, static_cast<int>(result.records.size()))) {
+  const int last_batch = disks.empty() ? -1 : LastBatch(disks, placement);
+  Batches batches = GroupIntoBatches(disks, static_cast<int>(result.records.size()), last_batch);
+  for (int number = 0; number <= last_batch; ++number) {
     result.records.push_back(PauseRecord(number, placement, static_cast<int>(disks.size())));
+    std::vector<const Disk*>& batch = batches[number];
     if (shuffled) std::ranges::shuffle(batch, random);
     AppendRuns(batch, context, result);
   }
@@ -133,7 +154,7 @@ Compilation CompileScript(std::string_view text, const records::SystemParameters
     result.method = DetectMethod(result.records, script.options.single_aliquot);
   } catch (const ScriptError& error) {
     result.error = error;
-    result.records.clear();
+    if (error.kind != ScriptError::Kind::kAborted) result.records.clear();
     result.sar_windows.reset();
   }
   return result;

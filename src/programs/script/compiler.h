@@ -21,7 +21,8 @@ inline constexpr int kLongestScript = 65527;
 enum class DetectedMethod { kMultipleAliquot, kSar, kSaa, kUnknown };
 
 struct Compilation {
-  /// With an error there are no records. The listings are there if the disks got their positions before it.
+  /// With an error there are no records, but for an Abort in a warning while the runs were made: the records
+  /// made before it are kept. The listings are there if the disks got their positions before the error.
   std::optional<ScriptError> error;
   ScriptOptions options;
   DetectedMethod method = DetectedMethod::kMultipleAliquot;

@@ -33,9 +33,17 @@ struct DiskHistory {
   double bleach_time = 0;  ///< Minutes.
 };
 
-/// The commands up to and including the next measurement, or else all that are left.
+/// The commands up to and including the next measurement, or else all that are left. What is left after the
+/// last measurement is a run only when it treats the sample: a modifier on its own or a line of blanks does
+/// nothing, and a run of it would be measured as a glow to 0 C and subtracted from the glow before it.
 std::span<const Command> TakeRun(std::span<const Command>& commands) {
   const auto measurement = std::ranges::find_if(commands, &Command::measures);
+  if (measurement == commands.end() && std::ranges::none_of(commands, [](const Command& command) {
+        return command.operation != Operation::kNothing;
+      })) {
+    commands = {};
+    return {};
+  }
   const auto run = commands.first(measurement - commands.begin() + (measurement != commands.end() ? 1 : 0));
   commands = commands.subspan(run.size());
   return run;
@@ -187,7 +195,8 @@ class RunBuilder {
     record_.run_kind = first_run_kind + source;
     MarkMeasurement();
     if (!preheated_) record_.preheat_type = 'W';
-    record_.power = PowerByte(arguments.Real(1));
+    // A script gives the power as 2.55 steps of the byte per per cent, where the editors scale by 255 / 100.
+    record_.power = records::Round(2.55 * std::clamp(arguments.Real(1), 0.0, 100.0));
     record_.time_bases.sample_temperature = std::clamp(records::Round(arguments.Real(2)), 0, kLargestByte);
     return source;
   }
@@ -261,15 +270,15 @@ bool BelongTogether(const BatchRecord& first, const BatchRecord& second, bool si
 
 int CountRuns(const Disk& disk) {
   int runs = 0;
-  for (std::span<const Command> rest = disk.commands; !rest.empty(); TakeRun(rest)) ++runs;
+  for (std::span<const Command> rest = disk.commands; !TakeRun(rest).empty();) ++runs;
   return runs;
 }
 
 std::vector<DiskRun> BuildDiskRuns(const Disk& disk, RunContext& context) {
   std::vector<DiskRun> runs;
   DiskHistory history;
-  for (std::span<const Command> rest = disk.commands; !rest.empty();) {
-    const auto commands = TakeRun(rest);
+  std::span<const Command> rest = disk.commands;
+  for (auto commands = TakeRun(rest); !commands.empty(); commands = TakeRun(rest)) {
     DiskRun run = RunBuilder(disk, history, context).BuildRunRecord(commands);
     run.follows_at_once = !runs.empty() && commands.back().measures() &&
                           BelongTogether(runs.back().record, run.record, context.single_aliquot);

@@ -30,8 +30,8 @@ struct RunContext {
   bool ignore_all_warnings = false;
 };
 
-/// Each measurement, with the commands before it, is a run. So is what follows the last measurement, whatever
-/// it is: a line of blanks too.
+/// Each measurement, with the commands before it, is a run. So is what follows the last measurement when it
+/// holds an irradiation, a preheat or a bleach.
 [[nodiscard]] int CountRuns(const Disk& disk);
 
 /// Throws ScriptError.

@@ -92,6 +92,13 @@ std::optional<CompiledScript> CompileScriptFile(const ProgramContext& context, s
   WriteListing(context.console(), path, "testpos.txt", compilation.sort_listing);
   WriteListing(context.console(), path, "Batch.txt", compilation.disk_listing);
   if (compilation.error) {
+    // An Abort while the runs were made leaves the program made so far in the table, where the editor shows
+    // it and from where it is not run.
+    if (!compilation.records.empty()) {
+      context.table.Install(std::move(compilation.records));
+      context.table.program_loaded = false;
+      context.table.program_from_file = false;
+    }
     ShowError(context.console(), *compilation.error);
     return std::nullopt;
   }

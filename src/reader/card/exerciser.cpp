@@ -2,6 +2,8 @@
 
 #include <fmt/core.h>
 
+#include <limits>
+
 #include "records/numbers.h"
 #include "ui/frames.h"
 #include "ui/menu.h"
@@ -68,7 +70,7 @@ class Exerciser {
     switch (key) {
       case 'X': if (const auto x = Ask("X=? ", 0, kMaxDacValue)) card_.SetXDac(*x); break;
       case 'Y': if (const auto y = Ask("Y=? ", 0, kMaxDacValue)) card_.SetYDac(*y); break;
-      case 'S': if (const auto spacing = Ask("Spacing=? ", 1, kMaxPointSpacing)) card_.SetPointSpacing(*spacing); break;
+      case 'S': AskPointSpacing(); break;
       case 'M': card_.SetMode(++mode_toggles_ % 2); break;
       case 'P': TogglePen(); break;
       case 'C': CollectData(); break;
@@ -99,6 +101,14 @@ class Exerciser {
   /// The key or click that ends the wait is no command.
   bool WaitForCard(const std::function<bool()>& done) {
     return card_.WaitUntil(done, [this] { return console_.PollEvent().has_value(); });
+  }
+
+  /// The register takes the number's last hex digit, so 21 is spacing 5; one that ends in 0 is no spacing.
+  void AskPointSpacing() {
+    const std::optional<int> spacing = Ask("Spacing=? ", 1, std::numeric_limits<int>::max());
+    if (!spacing) return;
+    if (*spacing % (kMaxPointSpacing + 1) == 0) return console_.Bell();
+    card_.SetPointSpacing(*spacing);
   }
 
   void TogglePen() {

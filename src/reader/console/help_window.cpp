@@ -5,6 +5,7 @@
 #include <algorithm>
 
 #include "reader/console/console_window.h"
+#include "records/file_names.h"
 #include "records/text.h"
 
 namespace ostrabel::reader {
@@ -29,13 +30,20 @@ void WriteInside(ui::Console& console, std::string_view text, int row, int col) 
 
 }  // namespace
 
-HelpWindow::HelpWindow(ui::Console& console) : console_(console) {
+HelpWindow::HelpWindow(ui::Console& console)
+    : console_(console),
+      path_(records::WithBackslash(console.files().start_directory()) + std::string(kFileName)) {
   kWindow.Draw(console_, kTitle);
   WriteInside(console_, "Loading and processing help file...", 1, 1);
   WriteInside(console_, "Please wait a while.", 2, 1);
-  const platform::IoResult<std::string> bytes = console_.files().ReadText(kFileName);
+  const platform::IoResult<std::string> bytes = console_.files().ReadText(path_);
   file_missing_ = !bytes;
   if (bytes) help_ = ParseHelpFile(*bytes);
+}
+
+void HelpWindow::BackToCommandList() {
+  topic_.reset();
+  page_ = 0;
 }
 
 void HelpWindow::Draw() {
@@ -66,7 +74,13 @@ bool HelpWindow::HandleKey(platform::Key key) {
 }
 
 void HelpWindow::ShowCommandList() {
-  if (file_missing_) WriteInside(console_, fmt::format("Can't open help file {}", kFileName), 1, 1);
+  if (file_missing_) {
+    // The name seldom fits beside the words: then it stands below the heading, above the letters.
+    const std::string message = fmt::format("Can't open help file {}", path_);
+    const bool fits = std::ssize(message) <= kWindow.inside().width;
+    WriteInside(console_, fits ? message : "Can't open help file", 1, 1);
+    if (!fits) WriteInside(console_, path_, 3, 1);
+  }
   WriteInside(console_, "     List of string commands", 2, 1);
   for (char letter = kFirstLetter; letter <= kLastLetter; ++letter) {
     const std::optional<int> topic = FindTopic(letter);

@@ -18,6 +18,9 @@ class HelpWindow {
   /// Returns whether the key is used up. A command letter turns to its topic and still belongs to the command
   /// line.
   bool HandleKey(platform::Key key);
+  /// A line that was no status line has the whole console drawn again, and the help starts over from the
+  /// list.
+  void BackToCommandList();
 
  private:
   void ShowCommandList();
@@ -26,6 +29,7 @@ class HelpWindow {
   [[nodiscard]] std::optional<int> FindTopic(char key) const;
 
   ui::Console& console_;
+  std::string path_;
   HelpFile help_;
   bool file_missing_ = false;
   /// Empty while the command list is showing.

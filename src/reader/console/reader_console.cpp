@@ -55,10 +55,11 @@ void ReaderConsole::TakeLine(bool decoded) {
   if (decoded) {
     status_ = link_.status();
   } else {
-    dump_.Add(line);
-    if (std::ssize(line) < link_.format().full_length() && Contains(line, kQX80Signature)) {
+    const std::string_view stored = dump_.Add(line);
+    if (std::ssize(stored) < link_.format().full_length() && Contains(stored, kQX80Signature)) {
       link_.parameters().system_type = records::SystemType::kQX80;
     }
+    help_->BackToCommandList();
   }
   Draw();
 }
@@ -66,6 +67,7 @@ void ReaderConsole::TakeLine(bool decoded) {
 bool ReaderConsole::HandleInput() {
   while (const std::optional<std::string> line = link_.ReadDeviceLine()) {
     dump_.Add(*line);
+    if (!line->empty()) help_->BackToCommandList();
     Draw();
   }
   while (const std::optional<ui::Event> event = console_.PollEvent()) {
@@ -97,8 +99,8 @@ void ReaderConsole::HandleKey(platform::Key key) {
 
 void ReaderConsole::FinishLine(std::string line) {
   if (!line.ends_with(' ')) line += ' ';
-  if (line.front() == kScannerLetter) return link_.SendLine(line.substr(0, line.size() - 1));
   if (!FollowFormatCommands(line)) return;
+  if (line.front() == kScannerLetter) return link_.SendLine(line.substr(0, line.size() - 1));
   const std::optional<int> position = MoveTarget(line);
   if (!position) return link_.SendCommand(line);
   const Watch watch{.on_line = [this](bool decoded) { TakeLine(decoded); },

@@ -19,10 +19,10 @@ bool IsControl(char character) { return static_cast<unsigned char>(character) < 
 
 }  // namespace
 
-void SerialDump::Add(std::string_view line) {
+std::string_view SerialDump::Add(std::string_view line) {
   while (!line.empty() && IsControl(line.front())) line.remove_prefix(1);
   while (!line.empty() && IsControl(line.back())) line.remove_suffix(1);
-  if (line.empty()) return;
+  if (line.empty()) return line;
 
   if (size() - first_shown_ == kShownLines) ++first_shown_;
   lines_.emplace_back(line);
@@ -31,6 +31,7 @@ void SerialDump::Add(std::string_view line) {
     oldest_slot_ = (oldest_slot_ + 1) % kSlots;
     first_shown_ = std::max(first_shown_ - 1, 0);
   }
+  return line;
 }
 
 void SerialDump::HandleKey(platform::Key key) {

@@ -11,8 +11,9 @@ namespace ostrabel::reader {
 
 class SerialDump {
  public:
-  /// Control characters at either end are dropped, and a line of nothing else is not kept.
-  void Add(std::string_view line);
+  /// Control characters at either end are dropped, and a line of nothing else is not kept. Returns what is
+  /// left of the line.
+  std::string_view Add(std::string_view line);
 
   /// The view follows the newest lines unless it was paged back from them.
   void HandleKey(platform::Key key);

@@ -70,16 +70,22 @@ bool AskSettings(ui::Console& console, records::SystemType type, AnnealSettings&
   }
 }
 
-/// True when the disk is at the heater. The move can also end elsewhere, and another disk must not be heated.
-bool FetchDisk(ui::Console& console, ReaderLink& link, int disk) {
+/// A key cancels; a click only ends the wait, and is dropped so that the next wait does not end at once.
+bool KeyCancels(ui::Console& console) {
+  if (console.KeyWaiting()) return true;
+  console.mouse().FlushClicks();
+  return false;
+}
+
+/// Ends at the arrival, at the end of the move, or at the operator's key or click.
+void FetchDisk(ui::Console& console, ReaderLink& link, int disk) {
   const Watch watch{.interrupted = AnyInput(console)};
   link.SendCommand(command::Advance(disk));
   console.WriteAt("advancing", kProgressRow, kTextCol);
   const ReaderStatus& status = link.status();
-  return WaitForStatus(link, watch, &ReaderStatus::busy) &&
-         WaitUntil(
-             link, [&] { return status.position == disk || !status.busy(); }, watch) == WaitEnd::kReached &&
-         status.position == disk;
+  if (!WaitForStatus(link, watch, &ReaderStatus::busy)) return;
+  std::ignore = WaitUntil(
+      link, [&] { return status.position == disk || !status.busy(); }, watch);
 }
 
 void Anneal(ui::Console& console, ReaderLink& link, const AnnealSettings& settings) {
@@ -89,18 +95,26 @@ void Anneal(ui::Console& console, ReaderLink& link, const AnnealSettings& settin
   console.FlushInput();
   link.FlushPort();
   link.FlushDevicePort();
-  if (!WaitForStatus(link, {.interrupted = AnyInput(console)}, std::not_fn(&ReaderStatus::busy))) return;
+  const auto key = [&console] { return console.KeyWaiting(); };
+  if (!WaitForStatus(link, {.interrupted = key})) return;
   const ReaderStatus before = link.status();
+  std::ignore = WaitWhileBusy(link, {.interrupted = AnyInput(console)});
+  if (KeyCancels(console)) return;
 
   link.SendCommand(command::Purge(true));
-  if (FetchDisk(console, link, settings.disk)) {
-    link.SendCommand(
-        command::Anneal(settings.temperature, settings.time, link.parameters().cool_temperature));
-    WatchHeating(console, link, kProgressRow, kTextCol, 11);
-    link.SendCommand(command::kEndAnneal);
+  FetchDisk(console, link, settings.disk);
+  if (!KeyCancels(console)) {
+    // The move can also end elsewhere, and another disk must not be heated.
+    if (link.status().position == settings.disk) {
+      link.SendCommand(
+          command::Anneal(settings.temperature, settings.time, link.parameters().cool_temperature));
+      WatchHeating(console, link, kProgressRow, kTextCol, 11);
+      link.SendCommand(command::kEndAnneal);
+    }
+    if (!before.Has(StatusFlag::kPurge)) link.SendCommand(command::Purge(false));
   }
+  // The key has done its work; the carousel is now waited for.
   console.FlushInput();
-  if (!before.Has(StatusFlag::kPurge)) link.SendCommand(command::Purge(false));
 
   console.WriteAt("quitting             ", kProgressRow, kTextCol);
   std::ignore = WaitForStatus(link, {.interrupted = AbortKey(console)}, std::not_fn(&ReaderStatus::busy));
@@ -116,9 +130,12 @@ void AnnealDisk(ui::Console& console, ReaderLink& link, AnnealSettings& settings
 }
 
 void WatchHeating(ui::Console& console, ReaderLink& link, int row, int col, int state_width) {
+  bool ramped = false;
   const auto show = [&](bool decoded) {
     if (!decoded) return;
     const ReaderState state = link.status().state;
+    // Only the ramp counts as the start: the plate may still be cooling from an earlier heating.
+    ramped = ramped || IsRamping(state);
     console.WriteAt(fmt::format("{:3}C ", link.status().temperature()), row, col);
     const std::string_view text = state == ReaderState::kIdle      ? "idle"
                                   : IsRamping(state)               ? "ramp on"
@@ -126,7 +143,8 @@ void WatchHeating(ui::Console& console, ReaderLink& link, int row, int col, int 
                                                                    : "";
     if (!text.empty()) console.WriteAt(records::PadRight(text, state_width), row, col + 5);
   };
-  std::ignore = WaitForHeatingEnd(link, {.on_line = show, .interrupted = AnyInput(console)});
+  const auto done = [&] { return ramped && link.status().state == ReaderState::kIdle; };
+  std::ignore = WaitUntil(link, done, {.on_line = show, .interrupted = AnyInput(console)});
 }
 
 }  // namespace ostrabel::reader

@@ -35,6 +35,11 @@ bool TakeLine(ReaderLink& link, const Watch& watch) {
 
 bool Reached(WaitEnd end) { return end == WaitEnd::kReached; }
 
+bool ButtonHeld(ui::Console& console) {
+  const platform::Mouse& mouse = console.mouse();
+  return mouse.IsDown(platform::MouseButton::kLeft) || mouse.IsDown(platform::MouseButton::kRight);
+}
+
 }  // namespace
 
 std::function<bool()> AnyInput(ui::Console& console) {
@@ -92,7 +97,9 @@ bool WaitWhileBusy(ReaderLink& link, const Watch& watch) {
 }
 
 bool WaitBusyCycle(ReaderLink& link, const Watch& watch) {
-  return WaitForStatus(link, watch, &ReaderStatus::busy) && WaitWhileBusy(link, watch);
+  // A move that is already under way has risen: waiting for another rise would wait for ever.
+  if (!link.status().busy() && !WaitForStatus(link, watch, &ReaderStatus::busy)) return false;
+  return WaitWhileBusy(link, watch);
 }
 
 bool WaitForArrival(ReaderLink& link, int position, const Watch& watch) {
@@ -121,6 +128,7 @@ void FlushAndWait(ui::Console& console, ReaderLink& link, bool until_input) {
     std::ignore = WaitForLine(link, AnyInput(console));
   } else {
     console.FlushKeys();
+    std::ignore = WaitForLine(link, [&console] { return !ButtonHeld(console); });
   }
   TakeLine(link, {});
 }

@@ -48,7 +48,7 @@ enum class WaitEnd { kReached, kInterrupted, kTimedOut };
 bool WaitSeconds(ReaderLink& link, int seconds, const Watch& watch = {});
 
 [[nodiscard]] bool WaitWhileBusy(ReaderLink& link, const Watch& watch);
-/// Waits until Busy has risen and fallen again.
+/// Waits until Busy has risen and fallen again; a Busy that is on already counts as risen.
 bool WaitBusyCycle(ReaderLink& link, const Watch& watch);
 /// Waits for a new line that shows the carousel at rest at the position.
 [[nodiscard]] bool WaitForArrival(ReaderLink& link, int position, const Watch& watch);
@@ -58,7 +58,7 @@ bool WaitBusyCycle(ReaderLink& link, const Watch& watch);
 [[nodiscard]] bool WaitForSteadyTemperature(ReaderLink& link, const Watch& watch);
 
 /// Flushes the port. With `until_input` it then waits for a key, a click or a line; without, it drops the
-/// typed-ahead keys and does not wait. A line that is there is decoded.
+/// typed-ahead keys and waits only while a mouse button is held. A line that is there is decoded.
 void FlushAndWait(ui::Console& console, ReaderLink& link, bool until_input);
 
 /// Sends a command to the scanner and waits for its "!". Every line from the scanner goes to `on_reply`.

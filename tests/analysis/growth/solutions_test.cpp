@@ -67,7 +67,6 @@ TEST(SolutionLog, WritesNumbersWithTheExponentOfTheirNaturalLogarithm) {
       {950000, "9.5000E+5"}, {1e6, "10.0000E+5"},    {-1e6, "-10.0000E+5"}, {1.05e6, "1.0500E+6"},
   };
   for (const auto& [number, text] : cases) EXPECT_EQ(WriteScientific(number, 4), text) << number;
-  EXPECT_EQ(WriteScientific(1.5, 0), "1.5000000000000");
 }
 
 TEST(SolutionLog, IsNeverAppendedToAMeasurement) {
@@ -133,6 +132,41 @@ TEST_F(RunNumbers, StackUpInColumnsWithALineForEachLikeDose) {
           << number.dose;
     }
   }
+}
+
+class GrowthFrame : public test::GraphicsTest {};
+
+TEST_F(GrowthFrame, MarksZeroUnderTheDoseAxisWhereItCoversNoValueOfTheAxis) {
+  const PointSeries doses{.points = {{.dose = 0, .intensity = 100}, {.dose = 100, .intensity = 200}}};
+  const graphics::PlotLayout& layout = plot_.layout();
+  // One tick below zero leaves zero too close to the axis's first value, which "0." would cut down to "-1.".
+  const struct {
+    double span;
+    std::string_view first_value;
+    bool marked;
+  } cases[] = {{0, "0.0", false}, {1, "-1.00E1", false}, {40, "-5.00E1", true}};
+  for (const auto& [span, first_value, marked] : cases) {
+    const GrowthPicture picture{.dose_label = "Gy(BETA)", .dose_span = span, .series = {doses}};
+    DrawGrowthPlot(plot_, picture);
+    EXPECT_EQ(BoxOf(first_value).left, layout.plot_left) << span;
+    const double zero = GrowthPlotMapping(layout, picture).At(0, 0).x;
+    EXPECT_EQ(BoxOf("0.   Gy(BETA)").left, marked ? records::Round(zero - layout.Chars(0.375)) : 0) << span;
+  }
+}
+
+TEST_F(GrowthFrame, DrawsANegativeIntensityBelowTheAxis) {
+  const GrowthPicture picture{
+      .series = {{.points = {{.dose = 10, .intensity = -10}, {.dose = 20, .intensity = 100}}}}};
+  DrawGrowthPlot(plot_, picture);
+  const graphics::Point point = GrowthPlotMapping(plot_.layout(), picture).At(10, -10);
+  ASSERT_GT(point.y, plot_.layout().plot_bottom() + 12);
+  int inked = 0;
+  for (int x = records::Round(point.x) - 5; x <= records::Round(point.x) + 5; ++x) {
+    for (int y = records::Round(point.y) - 5; y <= records::Round(point.y) + 5; ++y) {
+      inked += plot_.bitmap().At({x, y}) == plot_.colours().data ? 1 : 0;
+    }
+  }
+  EXPECT_GT(inked, 0);
 }
 
 }  // namespace

@@ -38,6 +38,34 @@ TEST(ComputationChannels, TimesSnapToChannelEdgesOrFallBackToTheEnds) {
   }
 }
 
+TEST(ComputationChannels, EveryDiskMustHaveItsTestDosesToBeNormalized) {
+  const auto disk = [](int dose_points, int osl_tests, int tl_tests, bool selected = true) {
+    files::AliquotEntry entry;
+    entry.selected = selected;
+    entry.group.runs.resize(dose_points, files::AliquotRun{.natural = true});
+    entry.group.runs.resize(dose_points + osl_tests);
+    entry.group.runs.resize(dose_points + osl_tests + tl_tests, files::AliquotRun{.tl = true});
+    return entry;
+  };
+  const struct {
+    std::vector<files::AliquotEntry> disks;
+    bool by_osl, by_tl;
+  } cases[] = {
+      {{disk(4, 4, 4)}, true, false},
+      {{disk(4, 4, 5)}, true, true},
+      {{disk(4, 4, 5), disk(3, 2, 4)}, false, false},
+      // A disk left out of the analysis counts as well.
+      {{disk(4, 4, 5), disk(3, 3, 3, false)}, true, false},
+      {{}, true, true},
+  };
+  for (const auto& [disks, by_osl, by_tl] : cases) {
+    files::AliquotTable table;
+    table.entries = disks;
+    EXPECT_EQ(CanNormalizeAliquots(table, false), by_osl) << disks.size();
+    EXPECT_EQ(CanNormalizeAliquots(table, true), by_tl) << disks.size();
+  }
+}
+
 /// Two dose points, each with an OSL and a TL test dose, after a first glow.
 class SarDisk : public testing::Test {
  protected:
@@ -102,6 +130,16 @@ TEST_F(SarDisk, TheDialogKeepsTypedLimitsInOrderAndOnTheCurve) {
   lab.pc.Press("Space").Finish();
   EXPECT_EQ(channels, (ComputationChannels{{1, 1}, {4, 4}, {14, 40}, {4, 14}, {0, 2, 2, 0}}));
   EXPECT_FALSE(lab.pc.Shows("Channels for computations"));
+}
+
+TEST_F(SarDisk, ATypedTimeHalfwayOnTheTenSecondBaseGoesToTheLaterEdge) {
+  // 15.01 s is kept as a little more than 15.01, and so lies more than half a channel after 10 s.
+  channels.time_base_points = {0, 0, 0, 9};
+  lab.pc.Start([&] { EditComputationChannels(lab.console, lab.data.runs(), channels, false); });
+  lab.pc.Type("L0\r15.01\r");
+  EXPECT_TRUE(lab.pc.ShowsAt(15, 36, "L(um channel   0.00 to   20.00"));
+  lab.pc.Press("Space").Finish();
+  EXPECT_EQ(channels.luminescence, (ChannelRange{1, 2}));
 }
 
 }  // namespace

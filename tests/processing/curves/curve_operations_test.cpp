@@ -29,6 +29,14 @@ TEST(CurveOperations, FiltersWeighTheUnfilteredNeighboursAndKeepTheEnds) {
   }
 }
 
+TEST(CurveOperations, TheFivePointGaussianIsSummedInTheOrderOfItsFormula) {
+  // Pairs of neighbours first, each pair weighed once: summing the five weighed points one by one ends this
+  // net point one unit lower in the last place, and a subtraction made again would no longer match the file.
+  Curve curve = {318.1, 116.8, 254.8, 200.3, 334.4};
+  SmoothCurve(curve, 0, 4, CurveFilter::kGaussian5);
+  EXPECT_EQ(curve[2], 0x1.c2a4ed124ed12p+7);
+}
+
 TEST(CurveOperations, AShiftMovesTheCurveAndItsEnd) {
   const struct {
     double shift;

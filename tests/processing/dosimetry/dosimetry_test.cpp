@@ -88,5 +88,14 @@ TEST(Dosimetry, TheDialogAsksUntilItHasASoundFileAndElseKeepsTheLoadedOne) {
   EXPECT_EQ(loaded->record.last_bin, 29);
 }
 
+TEST(Dosimetry, ALabWithoutItsCalibrationFolderIsAnErrorAndNoSecondPrompt) {
+  test::TestWorkspace lab;
+  LoadedCalibration loaded;
+  lab.pc.Start([&] { EXPECT_FALSE(LoadCalibrationFile(lab.workspace, loaded, "Click")); });
+  lab.pc.Type("dose1\r").Answer("Path not found", "Space").Finish();
+  EXPECT_TRUE(lab.workspace.data.io_failed());
+  EXPECT_FALSE(loaded);
+}
+
 }  // namespace
 }  // namespace ostrabel::processing

@@ -72,7 +72,7 @@ TEST_F(GrowthReading, AdditiveDisksNeedThreeCorrectionCyclesAndStandInTheOrderOf
   EXPECT_THAT(data->grid().disks(), ElementsAre(2, 1));
 }
 
-TEST_F(GrowthReading, DiscardingAnUnfinishedDiskLetsTheOthersBeRegenerated) {
+TEST_F(GrowthReading, AnUnfinishedDiskHoldsBackRegenerationEvenWhenDiscarded) {
   lab.mode = {files::AliquotMode::kSingleRegenerative, true};
   const auto shine = [](int disk) { return Shine(disk, {0, 60, 34, 0}).Regenerative(); };
   WriteDataFile(pc, "A.DAT", {shine(4).Natural().Bleached(1, true), shine(4).Beta(50), shine(5).Natural()});
@@ -80,7 +80,7 @@ TEST_F(GrowthReading, DiscardingAnUnfinishedDiskLetsTheOthersBeRegenerated) {
   Start("A.DAT").Press("C").Answer("S.A.Regener.", "Space").Finish();
   EXPECT_FALSE(data->possible.beta.regeneration.bleached());
   Start("A.DAT").Press("S \"5\" Enter D C Space").Finish();
-  EXPECT_TRUE(data->possible.beta.regeneration.bleached());
+  EXPECT_FALSE(data->possible.beta.regeneration.bleached());
   EXPECT_THAT(data->grid().disks(), ElementsAre(4));
   EXPECT_EQ(state.channels.background, (records::ChannelRange{85, 93}));
 }

@@ -94,7 +94,13 @@ TEST_F(Look, ASubtractedCurveIsDrawnAsFarAsItsSubtractionReached) {
   // Above 400 C the glow is no brighter than its background, so its net curve ends in zeros.
   const auto glow = [](int point) { return point == 60 ? 500 : point > 80 ? 10 : 30; };
   Open({Glow(1).Natural().Points(glow), Glow(1).Background().Points([](int) { return 10; })});
-  ASSERT_FALSE(SubtractAllRuns(lab.data, std::vector<GlowPair>{{0, 1}}, lab.parameters).failure);
+  ASSERT_FALSE(SubtractAllRuns(
+                   lab.data, std::vector{0},
+                   [](int) {
+                     return GlowPair{0, 1};
+                   },
+                   lab.parameters)
+                   .failure);
   const auto picture = SubtractedRunsPicture(lab.data, 1);
   const Trace& curve = picture->traces.at(0);
   EXPECT_EQ(curve.start + std::ssize(curve.values) - 1, records::kLastPoint);

@@ -43,7 +43,8 @@ TEST_F(Normalization, NormRecordsGiveFactorsThatAverageOneAndASecondTimeChangesN
   EXPECT_TRUE(pc.ShowsAt(12, 17, "L(ower limit    15C"));
   EXPECT_TRUE(pc.ShowsAt(13, 17, "U(pper limit   200C"));
   pc.Press("E").Answer("  1 :   0.900", "S").Answer("within  +/- 1sd (68%)  2", "Space C N");
-  pc.Await("Data in the file are normalized");
+  // The menu tells of the file as it found it.
+  pc.Await("Data in the file have not been normalized");
   EXPECT_THAT(Stored(0), ElementsAre(0.9, 1.1, 0.9, 0.9, 1.1, -1));
   EXPECT_THAT(Stored(1), testing::Each(2.5));
   EXPECT_NEAR(Stored(3)[0], 100, 1e-12);
@@ -89,7 +90,9 @@ TEST_F(Normalization, AnotherFileServesOnceTheDisksThatItLacksAreDeselected) {
   EXPECT_THAT(Stored(0), ElementsAre(0.75, 2.25, -1, -1));
   EXPECT_DOUBLE_EQ(Stored(50)[0], Stored(50)[1]);
   EXPECT_FALSE(pc.Shows("Normalize and save to file"));
-  pc.Press("E").Finish();
+  // The disk left out stays out until the menu ends.
+  pc.Press("M").Await(" no disk 3");
+  pc.Press("C E").Finish();
   EXPECT_EQ(lab.data.name(), "A.DAT");
 }
 

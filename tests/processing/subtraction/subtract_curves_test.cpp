@@ -37,6 +37,8 @@ TEST_F(Subtraction, AGlowTakesTheNextBackgroundOfItsDiskElseTheOneBeforeElseTheO
          Shine(2, {0, 4, 0, 0}).Background(), Shine(3, {0, 4, 0, 0}).Subtracted({-1, 9, 8, 7}),
          Flat(4, 100)});
   pc.Press("S").Await("No BG for disk  2. Use what run?");
+  // The question comes when the disk's turn does, after the pairs before it.
+  EXPECT_TRUE(pc.ShowsAt(13, 26, " 2 Subtracted from  3"));
   EXPECT_TRUE(pc.ShowsAt(19, 22, "   2   1"));
   pc.Type("1\r5\r0\r")
       .Answer("Use this for all BG-less TL runs?", "Y")
@@ -63,7 +65,8 @@ TEST_F(Subtraction, EachPairIsReportedAsItIsSubtracted) {
   ASSERT_GE(shown.size(), 3);
   EXPECT_EQ(shown[1],
             " 1 Subtracted from  0 Shift is      0.0C|-5.000E+0000C shift between BGRUN#  1 and TLRUN# 0");
-  EXPECT_EQ(shown[2], " 3 Subtracted from  2 Shift is      0.0C|" + std::string(50, ' '));
+  // Cleared 45 wide, which leaves the end of a longer line.
+  EXPECT_EQ(shown[2], " 3 Subtracted from  2 Shift is      0.0C|" + std::string(45, ' ') + "UN# 0");
 }
 
 TEST_F(Subtraction, AppliesDeadTimeFilterFactorAndTheBackgroundsOwnShift) {
@@ -112,6 +115,34 @@ TEST_F(Subtraction, AReadErrorIsShownEndsTheMenuAndLeavesACompanionThatOpens) {
   EXPECT_TRUE(lab.data.io_failed());
   lab.Open("A.DAT");
   EXPECT_EQ(lab.data.runs()[0].peak_height, 7);
+}
+
+TEST_F(Subtraction, ADisksMeasuredBackgroundIsItsCountsOverAllThePointsOfItsShine) {
+  // A hundred points of 100 ms: the curve keeps 99 of them, but the counts are of all 10 s.
+  const auto points = [](records::TimeBasePoints counts) {
+    return [counts](records::AliquotRecord& r) { r.time_bases = {.points = counts}; };
+  };
+  lab.mode.aliquots = files::AliquotMode::kSingleAdditive;
+  WriteAliquotFile(pc, "A.SAD",
+                   {ShortShine(5, 1000).With(points({0, 0, 2, 0})),
+                    ShortShine(5, 300).Background().With(points({0, 100, 0, 0}))});
+  lab.Open("A.SAD");
+  ASSERT_FALSE(Failed(lab.data.RebuildAliquotTable()));
+  EXPECT_EQ(lab.data.aliquots()[0].group.runs[1].signal, 30);
+  Start().Press("S E").Finish();
+  EXPECT_EQ(StoredAliquotSubs(pc, "A.SAB").at(0).signal(), 1000 - 2 * 30);
+}
+
+TEST_F(Subtraction, AReadErrorEndsAManualPassOfShortShinesButOnlyTheOthersEndTheMenu) {
+  lab.mode.aliquots = files::AliquotMode::kSingleAdditive;
+  WriteAliquotFile(pc, "A.SAD", {ShortShine(5, 1000), ShortShine(3, 500), ShortShine(3, 400)});
+  lab.Open("A.SAD");
+  ASSERT_FALSE(Failed(lab.data.RebuildAliquotTable()));
+  Start().Await(" SAA OSL BG SUBTRACTION ");
+  std::filesystem::resize_file(pc.HostPath("A.SAD"), 2 * records::AliquotRecord::kSize);
+  pc.Type("M50\rYY").Answer(" READ ERR#100  hit key or Click", "Space").Await(" SAA OSL BG SUBTRACTION ");
+  pc.Press("R").Answer(" READ ERR#100  hit key or Click", "Space").Finish();
+  EXPECT_TRUE(lab.data.io_failed());
 }
 
 TEST_F(Subtraction, AWriteErrorEndsEachKindOfPassAndKeepsTheRecordsBeforeIt) {
@@ -167,6 +198,18 @@ TEST_F(Subtraction, TheEndOfEachShineGivesItsOwnRateAndAShineWithoutThoseChannel
   EXPECT_EQ(lab.data.runs()[1].subtracted_length, 3);
   EXPECT_THAT(pc.printed_text(),
               testing::HasSubstr("   0      30.0\r\n   1       5.0\r\n   4       8.0\r\n"));
+}
+
+TEST_F(Subtraction, TheShinePanelCountsToTheLastRunAndDotsGoOnBelowTheMenu) {
+  lab.mode.osl_data = true;
+  std::vector runs(90, Shine(1, {0, 2, 0, 0}).Channels({10, 5}));
+  runs.push_back(Shine(2, {0, 1, 0, 0}).Channels({7}));
+  Start(runs).Await(" 90 curves in file");
+  EXPECT_TRUE(pc.ShowsAt(3, 52, " 90 curves in file"));
+  pc.Type("S2\r2\rY").Await("1 run(s) skipped");
+  // Forty to a row from row 13: the last ten of the ninety done stand below the menu's frame.
+  EXPECT_TRUE(pc.ShowsAt(15, 3, std::string(10, '.') + " ")) << pc.Picture();
+  pc.Press("Space").Answer("Print BGs?", "N E").Finish();
 }
 
 TEST_F(Subtraction, ShortShinesLoseTheDeviceTheTypedOrTheirDisksMeasuredBackground) {

@@ -69,7 +69,7 @@ void PlotFittedCurve(Plot& plot, const FittedCurve& curve, const GrowthPlotMappi
 void PlotGrowthPoints(Plot& plot, const PointSeries& series, const GrowthPlotMapping& mapping) {
   for (const processing::GrowthMember& point : series.points) {
     PlotPoint(plot.FullViewport(), point.deleted ? DeletedSymbol(series.symbol) : series.symbol,
-              mapping.At(point.dose, std::max(point.intensity, 0.0)), plot.colours().data);
+              mapping.At(point.dose, point.intensity), plot.colours().data);
   }
 }
 

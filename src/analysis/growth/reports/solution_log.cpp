@@ -101,8 +101,6 @@ std::string Heading(const AnalysisContext& context, std::string_view today) {
 }  // namespace
 
 std::string WriteScientific(double x, int decimals) {
-  constexpr int kMostDecimals = 13;
-  if (decimals < 1 || decimals > kMostDecimals) decimals = kMostDecimals;
   if (x == 0) return records::FormatFixed(0, 0, decimals);
   // The exponent is read off natural logarithms in doubles. A power of ten then often comes out one step
   // down, and a million reads 10.0000E+5: the same number to any program that reads the log.

@@ -1,5 +1,6 @@
 #include "analysis/growth/screens/analysis_screens.h"
 
+#include "graphics/plot_text.h"
 #include "graphics/printing/print_plot.h"
 #include "ui/frames.h"
 
@@ -26,6 +27,12 @@ void ShowCalculating(const AnalysisScreens& screens) {
 void PrintAnalysisPlot(const AnalysisScreens& screens, const std::function<void(graphics::Plot&)>& draw) {
   // A printer without graphics of its own gets a copy of the screen.
   draw(screens.graphics.plot());
+  if (!screens.console().printer().PrinterReady()) {
+    // Said and waited for, as by the other printouts, so that nobody waits for a page that never comes.
+    graphics::ShowBottomLine(screens.graphics.plot(), "NO PRINTER, hit key or Click to continue");
+    screens.console().WaitClickOrKey();
+    return;
+  }
   PrintPlot(screens.graphics, screens.workspace.default_printer, draw,
             {.wait_message = "Please wait for the printer output ...",
              .return_message = "Please wait for the screen output ..."});

@@ -6,6 +6,7 @@
 #include "analysis/growth/reports/printouts.h"
 #include "analysis/growth/screens/method_drivers.h"
 #include "analysis/growth/screens/place_prompts.h"
+#include "analysis/growth/screens/solution_panel.h"
 #include "analysis/growth/solving/solve_range.h"
 #include "graphics/command_bar.h"
 #include "graphics/graph_input.h"
@@ -45,7 +46,7 @@ void ShowRangeHeading(ui::Console& console, const AnalysisContext& context) {
   for (int run = 0; run < records::kMaxRuns; ++run) {
     if (context.deleted_points[run]) deleted += fmt::format("{:5}", run);
   }
-  ui::ClearRect(console, {47, 14, 34, 12});
+  ui::ClearRect(console, kRoiPanel);
   console.WriteAt("These runs were deleted:" + (deleted.empty() ? " none" : deleted), 21, 1);
   console.WriteAt(context.osl() ? "Channel     Solution" : "Temp               Solution", 22, 1);
 }
@@ -111,9 +112,8 @@ void ComputeSingle(const AnalysisScreens& screens) {
 
   const GrowthStep step = SolveAndEdit(screens, index);
   context.solutions.by_index[index] = step.solution;
-  // The disks solved so far can still be saved; a single temperature is only for looking at.
-  context.solutions_present =
-      context.mode.single_aliquot() && (context.solutions_present || step.solution.usable());
+  // A disk's solution can be saved at once; a single temperature is only for looking at.
+  context.solutions_present = context.mode.single_aliquot() && step.solution.usable();
 
   const bool listed = step.solution.fitted() && ShowSolution(screens, step);
   screens.graphics.LeaveGraphics();

@@ -33,15 +33,18 @@ std::vector<MenuItem> OptionItems(const AnalysisContext& context) {
           model,  {'L', "L(IMITS FOR AVERAGE"},     save, exit};
 }
 
-char ShowOptionMenu(ui::Console& console, const AnalysisContext& context) {
+void DrawOptionWindow(ui::Console& console, const AnalysisContext& context) {
   ui::DrawFrame(console, {1, 1, 46, 20}, FormatFitDescription(context.choice, context.mode.additive()));
   console.WriteAttrAt(fmt::format(" {} ", context.parameters.profile_name), 20, 2, ui::kReverse);
   console.WriteAt(fmt::format("{:>12}", context.data.name()), 19, 33);
   console.WriteAt(context.Title(), 3, 4);
-  ShowSolutionAverage(console, context);
+}
 
-  console.GotoXY(4, 13);
-  console.Write("ENTER CHOICE: ");
+char AskOption(ui::Console& console, const AnalysisContext& context) {
+  ShowSolutionAverage(console, context);
+  // The second blank wipes the choice that was echoed before.
+  console.WriteAt("ENTER CHOICE:  ", 13, 4);
+  console.GotoXY(18, 13);
   console.CursorOn();
   const char key =
       ui::RunMenu(console, {.col = 4, .row = 5, .items = OptionItems(context), .space_key = 'E'});
@@ -51,16 +54,18 @@ char ShowOptionMenu(ui::Console& console, const AnalysisContext& context) {
   return key;
 }
 
+/// The dialogs behind these keys leave the window standing: the fit description is written anew in its
+/// title, and the panel beside it is drawn again before the next choice.
 void ChangeOption(const AnalysisScreens& screens, char key) {
   ui::Console& console = screens.console();
   AnalysisContext& context = screens.context;
   switch (key) {
     case 'C':
-      return SelectFitType(console, context.mode, context.choice);
+      SelectFitType(console, context.mode, context.choice);
+      break;
     case 'M':
-      return SelectErrorModel(console, context.mode, context.choice);
-    case 'N':
-      return SelectNormOption(console, context.data.aliquots(), screens.state);
+      SelectErrorModel(console, context.mode, context.choice);
+      break;
     case 'L':
       if (!context.mode.regenerative()) return EditRoiLimits(screens);
       return EditComputationChannels(console, context.data.runs(), screens.state.channels,
@@ -70,16 +75,19 @@ void ChangeOption(const AnalysisScreens& screens, char key) {
     default:
       return;
   }
+  console.WriteAttrAt(fmt::format(" {} ", FormatFitDescription(context.choice, context.mode.additive())), 1,
+                      2, ui::kReverse);
 }
 
 }  // namespace
 
 void AnalysisOptionLoop(const AnalysisScreens& screens) {
   ui::Console& console = screens.console();
-  const AnalysisContext& context = screens.context;
+  AnalysisContext& context = screens.context;
   console.ClearScreen();
+  DrawOptionWindow(console, context);
   while (true) {
-    switch (const char key = ShowOptionMenu(console, context)) {
+    switch (const char key = AskOption(console, context)) {
       case 'E':
         return;
       case 'S':
@@ -91,10 +99,18 @@ void AnalysisOptionLoop(const AnalysisScreens& screens) {
       case 'R':
         ComputeRange(screens, EnterIndexLimits(console, context));
         break;
+      case 'N':
+        // Whatever was chosen, the title is made again with the normalization in force.
+        SelectNormOption(console, context.data.aliquots(), screens.state);
+        context.norm_chosen = true;
+        console.ClearScreen();
+        break;
       default:
         ChangeOption(screens, key);
-        console.ClearScreen();
+        continue;
     }
+    // A computation's last line stays in sight below the window.
+    DrawOptionWindow(console, context);
   }
 }
 

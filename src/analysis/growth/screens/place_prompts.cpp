@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "analysis/growth/screens/solution_panel.h"
 #include "files/parameters/roi_editors.h"
 #include "records/numbers.h"
 #include "ui/frames.h"
@@ -18,6 +19,7 @@ struct Field {
   int row;
   std::string_view prompt;
   int entry_col;
+  int echo_width = 4;
 };
 
 /// Anything that is typed beyond the field is wiped off again.
@@ -46,7 +48,8 @@ std::optional<int> AskPlace(ui::Console& console, const AnalysisContext& context
     if (!value && entry == ui::Entry::kKeyed && console.LastKey() == 'A') return std::nullopt;
     const std::optional<int> index = value ? IndexOf(context, *value) : std::nullopt;
     if (!index) continue;
-    console.WriteAt(fmt::format("{:4}", context.ValueOf(*index)), field.row, field.entry_col);
+    console.WriteAt(fmt::format("{:{}}", context.ValueOf(*index), field.echo_width), field.row,
+                    field.entry_col);
     return index;
   }
 }
@@ -66,13 +69,20 @@ int AskAverageLimit(ui::Console& console, const AnalysisContext& context, int ro
 
 void EditRegions(const AnalysisScreens& screens) {
   AnalysisContext& context = screens.context;
-  const ui::Overlay overlay(screens.console());
   const records::RoiTable before = context.regions();
-  files::EditRegionsOfInterest(screens.console(), screens.workspace.parameters.osl_block, context.osl());
-  // A solution must not be shown or logged under limits that it was not computed with.
-  for (int number = 0; number < records::kRoiCount; ++number) {
-    if (context.regions()[number] != before[number]) context.solutions.by_region[number] = {};
+  {
+    const ui::Overlay overlay(screens.console());
+    files::EditRegionsOfInterest(screens.console(), screens.workspace.parameters.osl_block, context.osl());
   }
+  // A solution must not be shown or logged under limits that it was not computed with; the list is made
+  // again without it.
+  bool dropped = false;
+  for (int number = 0; number < records::kRoiCount; ++number) {
+    if (context.regions()[number] == before[number]) continue;
+    dropped = dropped || context.solutions.by_region[number].to_be_logged();
+    context.solutions.by_region[number] = {};
+  }
+  if (dropped) ui::ClearRect(screens.console(), kRoiPanel);
 }
 
 }  // namespace
@@ -88,9 +98,10 @@ IndexRange EnterIndexLimits(ui::Console& console, const AnalysisContext& context
     Field lower;
     Field upper;
   };
-  constexpr Prompts kChannels{{3, 15, "Lower limit (\"A\" for all chnls) ?=    ", 38},
+  // The lower limit's field has room for three digits only.
+  constexpr Prompts kChannels{{3, 15, "Lower limit (\"A\" for all chnls) ?=    ", 38, 3},
                               {3, 16, "Upper limit ?=     ", 18}};
-  constexpr Prompts kTemperatures{{4, 14, "Lower limit (\"A\" for all temps) ?=    ", 39},
+  constexpr Prompts kTemperatures{{4, 14, "Lower limit (\"A\" for all temps) ?=    ", 39, 3},
                                   {4, 15, "Upper limit ?=     ", 19}};
   const Prompts& prompts = context.osl() ? kChannels : kTemperatures;
   console.WriteAt(context.osl() ? fmt::format("Enter channel range lims [{:2}..{:2}]", context.grid().first(),

@@ -17,10 +17,11 @@ using platform::IoCode;
 constexpr ui::Rect kPromptArea{1, 22, 46, 4};
 constexpr std::chrono::milliseconds kMessageTime{500};
 
-std::string AskLogFileName(ui::Console& console) {
+std::string AskLogFileName(ui::Console& console, std::string_view reason = {}) {
   while (true) {
     ui::ClearRect(console, kPromptArea);
     console.WriteAt("Enter new log file name:", 22, 1);
+    console.WriteAt(reason, 23, 1);
     console.GotoXY(1, 24);
     std::string name = records::UpperStr(records::Trim(ui::ReadLine(console, kPromptArea.width)));
     if (!records::Contains(name, '.')) name += ".LGF";
@@ -28,7 +29,7 @@ std::string AskLogFileName(ui::Console& console) {
   }
 }
 
-/// False when the operator does not want to save after all.
+/// False when the operator does not want to save after all; E then leaves no log file chosen.
 bool ChooseLogFile(ui::Console& console, std::string& name) {
   while (true) {
     ui::ClearRect(console, kPromptArea);
@@ -36,7 +37,10 @@ bool ChooseLogFile(ui::Console& console, std::string& name) {
     console.GotoXY(1, 23);
     console.Write("Press 'Y' to accept or 'N' for new ('E' exits) ");
     const char key = console.GetKey();
-    if (key == 'Y' || key == 'E') return key == 'Y';
+    if (key == 'E') name.clear();
+    if (key == 'E' || (key == 'Y' && !name.empty())) return key == 'Y';
+    // Accepting no name would save nothing, and the solutions would seem safe.
+    if (key == 'Y') name = AskLogFileName(console, "No log file is chosen to save to.");
     if (key == 'N') name = AskLogFileName(console);
   }
 }
@@ -68,6 +72,7 @@ void SaveSolutions(const AnalysisScreens& screens) {
   console.CursorOn();
   const bool wanted = ChooseLogFile(console, context.log_file_name);
   console.CursorOff();
+  ui::ClearRect(console, kPromptArea);
   if (!wanted) return;
 
   const std::string path = records::GetDirPart(context.data.path()) + context.log_file_name;
@@ -82,6 +87,7 @@ void SaveSolutions(const AnalysisScreens& screens) {
     context.solutions.MarkLogged();
   }
   console.machine().Delay(kMessageTime);
+  ui::ClearRect(console, {1, 25, 80, 1});
 }
 
 }  // namespace ostrabel::analysis

@@ -46,7 +46,6 @@ void ShowDisks(ui::Console& console, const AnalysisContext& context) {
 }
 
 void ShowRoiSolutions(ui::Console& console, const AnalysisContext& context) {
-  constexpr ui::Rect kFrame{47, 14, 34, 12};
   std::vector<std::string> lines;
   for (int number = 0; number < records::kRoiCount; ++number) {
     const Solution& solution = context.solutions.by_region[number];
@@ -62,11 +61,11 @@ void ShowRoiSolutions(ui::Console& console, const AnalysisContext& context) {
   if (lines.empty()) return;
 
   const int count = static_cast<int>(lines.size());
-  const int height = std::min(kFrame.height, count + 3);
-  ui::DrawFrame(console, {kFrame.col, kFrame.row, kFrame.width, height}, "SOLUTIONS FOR ROI");
-  int row = kFrame.row + height - 1 - count;
+  const int height = std::min(kRoiPanel.height, count + 3);
+  ui::DrawFrame(console, {kRoiPanel.col, kRoiPanel.row, kRoiPanel.width, height}, "SOLUTIONS FOR ROI");
+  int row = kRoiPanel.row + height - 1 - count;
   for (const std::string& line : lines)
-    console.WriteAt(line.substr(0, kFrame.width - 3), row++, kFrame.col + 2);
+    console.WriteAt(line.substr(0, kRoiPanel.width - 3), row++, kRoiPanel.col + 2);
 }
 
 }  // namespace

@@ -30,6 +30,7 @@ void AnalysisContext::Begin(const AnalysisType& new_type, const Treatment& new_t
   deleted_points.reset();
   solutions = {};
   solutions_present = false;
+  norm_chosen = false;
 }
 
 processing::GrowthSource AnalysisContext::source() const {
@@ -58,7 +59,9 @@ int AnalysisContext::AliquotAt(int index) const {
 std::string AnalysisContext::Title() const {
   if (mode.regenerative()) {
     const char* norm = state.norm_by_tl ? " (TL norm) " : " (OSL norm)";
-    return std::string("SINGLE ALIQUOT REGENERATIVE") + (state.norm_enabled ? norm : " (no norm) ");
+    // A title made again after the choice keeps a blank of its own before the normalization.
+    return std::string("SINGLE ALIQUOT REGENERATIVE") + (norm_chosen ? " " : "") +
+           (state.norm_enabled ? norm : " (no norm) ");
   }
   std::string title(type->title);
   if (mode.additive() || type->alpha_doses) return title;

@@ -57,6 +57,8 @@ struct AnalysisContext {
   SolutionTable solutions;
   /// There is something to average and to save.
   bool solutions_present = false;
+  /// The normalization was chosen in this analysis, and the title was made again with it.
+  bool norm_chosen = false;
   /// The indexes of the last range computation, and those summed for its integrated solution.
   IndexRange computed;
   IndexRange integrated;

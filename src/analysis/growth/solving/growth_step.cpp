@@ -46,6 +46,9 @@ std::string KeptMessage(FitMethod method, std::string_view first_message, const 
 }
 
 std::string SolverMessage(const GrowthStep& step) {
+  // The residual line is drawn to the fitted curve at the dose, and evaluating the curve there clears the
+  // solver's detail: a usable residual dose shows its status alone.
+  if (step.solution.method == FitMethod::kTotalBleach && step.solution.usable()) return {};
   constexpr std::size_t kLongestKept = 80;
   constexpr std::size_t kLongest = 255;
   const std::string message =
