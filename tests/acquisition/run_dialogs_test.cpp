@@ -33,6 +33,18 @@ TEST(RunDialogs, TheBatchPreheatAsksAgainUntilEachNumberFitsTheReader) {
   pc.station.program_opens_files = true;
   pc.Start(ask).Type("1\r1\r200\r10\r").Answer("C(ancel,  P(reheat", "G").Finish();
   EXPECT_FALSE(settings);
+  EXPECT_EQ(pc.station.console.LastKey(), 'G');
+
+  // The bounds hold for the number as typed, and a position keeps its whole part.
+  pc.parameters.system_type = records::SystemType::kQX50;
+  pc.station.program_opens_files = false;
+  pc.Start(ask).Type("-0.4\r19.6\r19.6\r150\r5\r").Await("G(o preheat");
+  pc.Press("X").Finish();
+  EXPECT_FALSE(settings);
+  EXPECT_EQ(pc.station.console.LastKey(), '$');
+  pc.Start(ask).Type("-0.4\r19.6\r19.6\r150\r5\r").Answer("G(o preheat", "G").Finish();
+  ASSERT_TRUE(settings);
+  EXPECT_EQ(std::pair(settings->first_position, settings->last_position), std::pair(19, 19));
 }
 
 TEST(RunDialogs, PrintsTheChannelsOfAShine) {

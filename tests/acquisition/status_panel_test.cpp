@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "acquisition/dialogs/reader_utilities.h"
+#include "acquisition/display/panel_texts.h"
 #include "acquisition/display/take_data_plot.h"
 #include "acquisition/display/text_status_panel.h"
 #include "reader/operations/waits.h"
@@ -84,6 +85,14 @@ TEST(StatusPanel, TheGraphicPanelShowsTheReportAndKeepsNoTraceOfEarlierOnes) {
   DrawGraphicPanel(fresh);
   Report(fresh, kShining);
   EXPECT_TRUE(Pixels(pc) == Pixels(fresh));
+}
+
+// The hundredths are cut off, and the lowest byte keeps its tenths.
+TEST(StatusPanel, TheTemperatureErrorShowsItsTenths) {
+  for (const auto& [byte, text] :
+       {std::pair(0, "-10.0"), std::pair(100, "-2.1"), std::pair(128, " 0.0"), std::pair(255, " 9.9")}) {
+    EXPECT_EQ(TemperatureErrorText(byte), text) << byte;
+  }
 }
 
 TEST(StatusPanel, TheAdditiveMethodHasItAsText) {

@@ -66,9 +66,11 @@ Writes Commands(std::initializer_list<int> addresses) {
   return writes;
 }
 
+// A background that follows a signal already subtracted is only stored: one WHAT NOW, and the net curve
+// stands.
 TEST(ModularTl, ASignalIsSubtractedWithTheBackgroundBeforeIt) {
   ModularPc pc;
-  pc.card().script().ramps = {Ramp(true, 100, 50), Ramp(false, 120, 500, 5)};
+  pc.card().script().ramps = {Ramp(true, 100, 50), Ramp(false, 120, 500, 5), Ramp(true, 100, 200)};
   const Writes per_curve = {{0xE0, 0}, {0xB0, 0}, {0xA5, 0}, {0x40, 0xFF}, {0x50, 0x0F}, {0xF1, 0}};
   pc.Launch();
   pc.Enter("T").Press("S H Y").Answer("Start ramp", "R");
@@ -77,10 +79,12 @@ TEST(ModularTl, ASignalIsSubtractedWithTheBackgroundBeforeIt) {
   pc.Press("S A Y").Answer("Start ramp", "R");
   pc.GoOn(2);
   EXPECT_EQ(pc.NewWrites(), per_curve);
+  pc.Press("S H Y").Answer("Start ramp", "R");
+  pc.GoOn(1);
   pc.Leave();
 
   const auto curves = pc.Curves();
-  ASSERT_EQ(curves.size(), 2);
+  ASSERT_EQ(curves.size(), 3);
   EXPECT_TRUE(!curves[0].measurement && curves[1].measurement);
   EXPECT_THAT(curves[0].points, testing::Each(100));
   EXPECT_EQ(curves[1].last_point, 99);

@@ -55,10 +55,14 @@ void KeepOslBackground(Station& station, RawRun run) {
   background.last_run = {run.by_counter.front().run_kind(), background.rates};
 }
 
-void KeepGlowBackground(CurveMemory& memory, RawRun run) {
+/// On the modular system a signal that is not waiting for its own background was subtracted at once, if
+/// there was a background to take; its net curve stands.
+void KeepGlowBackground(CurveMemory& memory, RawRun run, bool only_a_waiting_signal) {
   const bool is_first = !memory.glow_background;
   if (const std::optional<RawRun>& signal = memory.last_signal; signal && !IsShine(*signal)) {
-    const bool is_its_own = signal->run + 1 == run.run && signal->next != NextCurve::kOther;
+    const NextCurve expected = signal->next;
+    const bool is_its_own = signal->run + 1 == run.run && expected != NextCurve::kOther &&
+                            (!only_a_waiting_signal || expected == NextCurve::kOwnBackground);
     memory.subtraction_due = is_first || is_its_own;
     if (is_first && signal->run > 0) memory.unsubtracted_before_bg = true;
   }
@@ -119,7 +123,8 @@ bool StoreCurve(Station& station, std::span<const CurveRecord> by_counter, NextC
   } else if (IsShine(run)) {
     KeepOslBackground(station, std::move(run));
   } else {
-    KeepGlowBackground(station.curves, std::move(run));
+    KeepGlowBackground(station.curves, std::move(run),
+                       station.system_type() == records::SystemType::kModular);
   }
   return true;
 }

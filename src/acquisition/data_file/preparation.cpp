@@ -235,7 +235,7 @@ void ConfirmDiskOffset(Station& station) {
   for (;;) {
     ui::DrawFrame(console, {6, 17, 50, 7}, " NDISK OK? ");
     const std::string question = fmt::format("NDISK in FILE will start at {}. OK?", station.disk_offset);
-    if (ui::NoYesBox(console, 8, 19, question, true, 'Y') != 'N') return;
+    if (ui::NoYesBox(console, 8, 19, question, true, ' ') != 'N') return;
     ui::ClearRect(console, {7, 20, 48, 1});
     console.GotoXY(9, 20);
     console.Write("What NDISK to start with ?= ");

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <cmath>
 
 #include "graphics/graph_input.h"
 #include "records/numbers.h"
@@ -28,13 +29,18 @@ class QuestionBox {
     graphics_.plot().FullViewport().Text(Place(line), text, graphics_.colours().text);
   }
 
-  /// Asks until the number is at least `lowest` and below `limit`.
-  int Ask(int line, std::string_view prompt, int lowest, int limit) {
+  /// Asks until the number typed is at least `lowest` and below `limit`.
+  double Ask(int line, std::string_view prompt, double lowest, double limit) {
     for (;;) {
       Fill(Place(line), Place(line).y + layout_.text_height - 1);
-      const int number = records::Round(graphics::GraphInputReal(graphics_, prompt, Place(line)));
+      const double number = graphics::GraphInputReal(graphics_, prompt, Place(line));
       if (number >= lowest && number < limit) return number;
     }
+  }
+
+  /// A position below the limit is one of the reader's, so a fraction is dropped rather than rounded up.
+  int AskPosition(int line, std::string_view prompt, int lowest, int limit) {
+    return static_cast<int>(std::trunc(Ask(line, prompt, lowest, limit)));
   }
 
  private:
@@ -90,19 +96,20 @@ std::optional<PreheatSettings> BatchPreheatDialog(Station& station) {
   box.Write(1, "Set batch preheating parameters");
 
   PreheatSettings settings{.heating = {.rate = kPreheatRate, .low_temperature = parameters.cool_temperature}};
-  settings.first_position = box.Ask(3, "Position# to start ?= ", first_position, positions);
-  settings.last_position = box.Ask(4, "Position# to stop ?= ", settings.first_position, positions);
-  settings.heating.end_temperature =
-      std::max(box.Ask(5, "Preheat at (C) ?= ", 0, std::max(parameters.ramp_max_temperature, 1)),
-               parameters.cool_temperature);
-  settings.heating.hold_time = box.Ask(6, "Preheating time (sec) ?= ", 0, records::kMaxInt16 + 1);
+  settings.first_position = box.AskPosition(3, "Position# to start ?= ", first_position, positions);
+  settings.last_position = box.AskPosition(4, "Position# to stop ?= ", settings.first_position, positions);
+  const double temperature =
+      box.Ask(5, "Preheat at (C) ?= ", 0, std::max(parameters.ramp_max_temperature, 1));
+  settings.heating.end_temperature = std::max(records::Round(temperature), parameters.cool_temperature);
+  const double seconds = box.Ask(6, "Preheating time (sec) ?= ", 0, records::kMaxInt16 + 1);
+  settings.heating.hold_time = std::min(records::Round(seconds), records::kMaxInt16);
 
   const bool must_go_on = records::HasCarousel(parameters.system_type) && station.program_opens_files;
   box.Write(9, fmt::format("C(ancel,  {}P(reheat and go {}", must_go_on ? "" : "G(o preheat,  ",
                            parameters.osl_data_mode ? "OSL" : "TL"));
   box.Write(10, "Select one from above ?= ");
   const char key = station.console.GetKey();
-  station.console.SetLastKey(ui::kNoKey);
+  if (key != 'G' && key != 'P') station.console.SetLastKey(ui::kNoKey);
   if (key != 'P' && (key != 'G' || must_go_on)) return std::nullopt;
 
   settings.then_go = key == 'P';

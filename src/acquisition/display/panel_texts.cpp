@@ -54,6 +54,16 @@ std::string CountsText(double counts) {
                           7);
 }
 
+std::string TemperatureErrorText(int error_byte) {
+  constexpr int kLevel = 128;
+  constexpr double kPerDegree = 12.8;
+  const std::string text =
+      records::FormatReal((error_byte - kLevel) / kPerDegree, records::RealFormat::kTwoDecimals);
+  // The hundredths are not shown.
+  const std::string padded = records::PadRight(error_byte >= kLevel ? " " + text : text, 5);
+  return padded.substr(0, padded.size() - 1);
+}
+
 std::string VacuumText(int gauge_byte) {
   constexpr int kHighestPressure = 1000;
   const int pressure = records::PressureFromGauge(gauge_byte);

@@ -21,6 +21,10 @@ enum class PanelForm { kGraphic, kText };
 /// Seven characters.
 [[nodiscard]] std::string CountsText(double counts);
 
+/// The heater's distance from its set point in degrees C, as its byte reports it: four characters, and five
+/// for the lowest byte ("-10.0").
+[[nodiscard]] std::string TemperatureErrorText(int error_byte);
+
 /// Four characters: microns of mercury, or "ATM ".
 [[nodiscard]] std::string VacuumText(int gauge_byte);
 

@@ -61,7 +61,7 @@ void ShowAnalogValues(Station& station, const PanelChanges& changes) {
   const reader::ReaderStatus& status = station.status();
   if (changes.temperature) ShowNumber(plot, 2.5, 4, status.temperature(), 3);
   if (changes.temperature_error) {
-    WriteOnPanel(plot, 10.25, 4, records::FitText(fmt::format("{: .2f}", status.temperature_error()), 4));
+    WriteOnPanel(plot, 10.25, 4, TemperatureErrorText(status.Byte(reader::Analog::kTemperatureError)));
   }
   // The QX80 reports its cooler on that channel.
   if (changes.vacuum && station.system_type() != records::SystemType::kQX80) {

@@ -1,6 +1,7 @@
 #include "acquisition/display/status_texts.h"
 
 #include "graphics/plot_text.h"
+#include "records/numbers.h"
 #include "records/text.h"
 #include "ui/frames.h"
 #include "ui/messages.h"
@@ -48,7 +49,9 @@ void ShowBottomMessage(Station& station, std::string_view text) {
   graphics::Plot& plot = station.graphics.plot();
   const graphics::PlotLayout& layout = plot.layout();
   plot.ClearBottomLine();
-  plot.FullViewport().Text({layout.plot_left, layout.bottom_line_y()},
+  // A little lower than the prompts of the same line, which sit on round(1.25 TH).
+  const int y = layout.max_y - records::Round(1.2 * layout.text_height - 2);
+  plot.FullViewport().Text({layout.plot_left, y},
                            text.substr(0, (layout.max_x + 1 - layout.plot_left) / layout.char_width),
                            plot.colours().text);
 }

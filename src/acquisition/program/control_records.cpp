@@ -16,10 +16,25 @@ constexpr std::chrono::seconds kBetweenCalls{10};
 constexpr int kBeepsPerCall = 4;
 constexpr std::string_view kDiskRemark = "disk#";
 
+void ShowPauseMessage(Station& station, std::string_view message) {
+  if (station.graphics.TextModeActive()) return station.console.WriteAt(message, 25, 20);
+  graphics::Plot& plot = station.graphics.plot();
+  const graphics::PlotLayout& layout = plot.layout();
+  plot.FullViewport().Text({layout.plot_left, layout.max_y - layout.TextHeights(1.5)}, message,
+                           plot.colours().text);
+}
+
+void ClearPauseMessage(Station& station, std::string_view message) {
+  if (station.graphics.TextModeActive())
+    return station.console.WriteAt(std::string(message.size(), ' '), 25, 20);
+  station.graphics.plot().ClearBottomLine();
+}
+
 /// False when the operator aborts.
 bool OperatorPause(Station& station, std::string_view request) {
   ui::Console& console = station.console;
-  ShowBottomMessage(station, fmt::format("{} and press any key ('A' - Aborts)", request));
+  const std::string message = fmt::format("{} and press any key ('A' - Aborts)", request);
+  ShowPauseMessage(station, message);
   console.FlushKeys();
   for (platform::Instant next_call = console.clock().Now(); !console.KeyWaiting();) {
     if (console.clock().Now() < next_call) {
@@ -31,7 +46,8 @@ bool OperatorPause(Station& station, std::string_view request) {
   }
   const bool aborted = console.GetKey() == 'A';
   console.FlushKeys();
-  ShowBottomMessage(station, "");
+  ClearPauseMessage(station, message);
+  console.SetLastKey('!');
   // What the reader reported while the platter was changed is out of date.
   station.link().FlushPort();
   return !aborted;
