@@ -15,14 +15,17 @@ constexpr char kContinueKey = 'C';
 platform::IoResult<TestResult> Evaluate(const files::DataFileSet& data, RatioTest test,
                                         const TestRuns& runs) {
   std::array<std::vector<records::SubtractedRecord>, 2> curves;
+  // As far as the shortest net curve goes: after a subtraction, where both its glow and its background went.
+  int last_point = records::kLastPoint;
   for (const int group : {0, 1}) {
     for (const int run : runs[group]) {
       const auto curve = data.ReadSubtracted(run);
       if (!curve) return curve.code();
       curves[group].push_back(*curve);
+      last_point = std::min(last_point, data.runs()[run].subtracted_length);
     }
   }
-  return TestResult{test, data.name(), runs, ComputeTestRatios(test, curves[0], curves[1])};
+  return TestResult{test, data.name(), runs, ComputeTestRatios(test, curves[0], curves[1], last_point)};
 }
 
 /// Until Print or Continue, which is returned.
@@ -69,10 +72,12 @@ void RunPlateauOrFadeTest(const files::Workspace& workspace, graphics::Graphics&
 
     const char key = ShowPlot(graphics, bar, *result);
     workspace.parameters.display_scale = result->ratios.scale;
-    if (key == 'P') PrintRatioPlot(workspace, graphics, bar, *result);
+    // Without a printer that is ready, Print does nothing more than Continue.
+    const bool print = key == 'P' && console.printer().PrinterReady();
+    if (print) PrintRatioPlot(workspace, graphics, bar, *result);
     graphics.LeaveGraphics();
     ShowTable(console, *result);
-    if (key == 'P') PrintReport(workspace, TestReport(*result, workspace.data.runs()));
+    if (print) PrintReport(workspace, TestReport(*result, workspace.data.runs()));
 
     // A click stands for the answer that was given on the plot.
     const bool typed = console.WaitClickOrKey().key.has_value();

@@ -24,7 +24,7 @@ class EntryScreen {
   void ShowTestRunScreen() {
     console_.ClearScreen();
     ShowLine(2, "E(xit");
-    if (runs_.size() > files::kRunsOnRunPage) ShowLine(3, "O(ther page of synopsis");
+    if (HasOtherPage()) ShowLine(3, "O(ther page of synopsis");
     for (const int group : {0, 1})
       ShowLine(kHeaderRows[group], fmt::format("{:>6}: RUN#    RUNTYPE", titles_[group]));
     files::ShowRunPage(console_, runs_, 1, page_);
@@ -46,13 +46,15 @@ class EntryScreen {
       if (key == 'E') return false;
       if (key == 'D' && !entered.empty()) return true;
       if (key == 'C' && !entered.empty()) entered.pop_back();
-      if (key == 'O') TurnPage();
+      if (key == 'O' && HasOtherPage()) TurnPage();
     }
     ShowLine(next_row(), " FIVE RUNS MAX--DONE!");
     return true;
   }
 
  private:
+  [[nodiscard]] bool HasOtherPage() const { return runs_.size() > files::kRunsOnRunPage; }
+
   void ShowLine(int row, std::string_view text) {
     console_.WriteAt(records::FitText(text, kHalfScreen), row, 1);
   }

@@ -55,11 +55,7 @@ double PlateauScale(double largest_ratio) {
 
 }  // namespace
 
-TestRatios ComputeTestRatios(RatioTest test, Curves first, Curves second) {
-  int last_point = records::kLastPoint;
-  for (const Curves group : {first, second}) {
-    for (const records::SubtractedRecord& curve : group) last_point = std::min(last_point, curve.Length());
-  }
+TestRatios ComputeTestRatios(RatioTest test, Curves first, Curves second, int last_point) {
   TestRatios ratios{.bin_count = std::max((last_point + 1 - FirstPointOf(0)) / 2, 0)};
   double largest = kLeastPlateauScale;
   for (int bin = 0; bin < ratios.bin_count; ++bin) {

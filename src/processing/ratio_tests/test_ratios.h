@@ -32,8 +32,9 @@ struct TestRatios {
   double scale = 0;
 };
 
-/// Each group holds at least one curve. The errors come from the scatter between the runs of each group.
+/// Each group holds at least one curve; `last_point` is the last that all of them hold. The errors come from
+/// the scatter between the runs of each group.
 [[nodiscard]] TestRatios ComputeTestRatios(RatioTest test, std::span<const records::SubtractedRecord> first,
-                                           std::span<const records::SubtractedRecord> second);
+                                           std::span<const records::SubtractedRecord> second, int last_point);
 
 }  // namespace ostrabel::processing

@@ -78,17 +78,18 @@ void PlotTestRatios(graphics::Plot& plot, const TestResult& result) {
   const graphics::PlotLayout& layout = plot.layout();
   const graphics::Canvas canvas = plot.PlotViewport();
   const graphics::Pen pen{plot.colours().data};
-  const auto pixels = [&](double ratio) {
-    return Round(std::clamp(ratio / ratios.scale * layout.plot_height, 0.0, kFarAway));
-  };
+  const double per_pixel = ratios.scale / layout.plot_height;
+  const auto pixels = [&](double ratio) { return std::clamp(ratio / per_pixel, 0.0, kFarAway); };
+  // A ratio stands a pixel above its height, so that a ratio of 0 is seen above the axis.
+  const auto height = [&](double ratio) { return Round(pixels(ratio) + 1); };
   const int zero_y = canvas.height() - 1;
   if (result.test == RatioTest::kFade)
-    canvas.Line({0, zero_y - pixels(1)}, {layout.plot_width - 1, zero_y - pixels(1)}, pen);
+    canvas.Line({0, zero_y - height(1)}, {layout.plot_width - 1, zero_y - height(1)}, pen);
   for (int bin = 0; bin < ratios.bin_count; ++bin) {
     // The first marker is moved off the axis.
     const int x = bin == 0 ? 2 : Round(static_cast<double>(bin) * layout.plot_width / kRatioBins) - 1;
-    const int y = zero_y - pixels(ratios.bins[bin].value);
-    const int error = pixels(ratios.bins[bin].error);
+    const int y = zero_y - height(ratios.bins[bin].value);
+    const int error = Round(pixels(ratios.bins[bin].error));
     canvas.Line({x, y - error}, {x, y + error}, pen);
     graphics::PlotPoint(canvas, graphics::Symbol::kFilledSquare, {x, y}, pen.colour);
   }

@@ -40,6 +40,8 @@ struct AsciiFormat {
   void (*write_heading)(std::ostream&, const CurveExport&) = nullptr;
   /// Null in the format that holds integrals in place of curves.
   void (*write_curve)(std::ostream&, const ExportedCurve&) = nullptr;
+  /// Where the file is proposed, when not beside the data: the folder that the reading program looks in.
+  std::string_view directory = {};
 };
 
 [[nodiscard]] std::span<const AsciiFormat> AsciiFormats();

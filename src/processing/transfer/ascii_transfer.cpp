@@ -120,9 +120,9 @@ void TransferToAscii(const files::Workspace& workspace, ComputationChannels& cha
   const RunSelection marks = Pick(workspace, format->description);
   const std::vector<int> runs = PickedRuns(workspace, marks);
   if (runs.empty()) return;
-  const std::optional<std::string> path =
-      ChooseDestinationFile(workspace, format->extension.empty() ? fmt::format(".{}", runs.size())
-                                                                 : std::string(format->extension));
+  const std::optional<std::string> path = ChooseDestinationFile(
+      workspace, format->extension.empty() ? fmt::format(".{}", runs.size()) : std::string(format->extension),
+      format->directory);
   if (!path) return;
   const auto save = [&](const Report& text) { return Save(workspace, *path, text); };
   if (!format->write_curve) return IntegrateByRois(workspace, marks, channels, save);

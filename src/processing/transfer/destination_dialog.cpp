@@ -18,11 +18,14 @@ void ShowQuestion(ui::Console& console, std::string_view text) {
 }
 
 /// Empty when the operator typed nothing.
-std::string AskPath(ui::Console& console, const files::DataFileSet& data, std::string_view extension) {
+std::string AskPath(ui::Console& console, const files::DataFileSet& data, std::string_view extension,
+                    std::string_view directory) {
   ui::DrawFrame(console, {11, 6, 50, 10}, "ENTER DEST FILENAME");
   console.WriteAt("Source file is " + data.name(), 8, kTextCol);
-  console.WriteAt("Write to " + records::WithExtension(data.name(), extension) + " OK? (Y/N)", 9, kTextCol);
-  if (ui::WaitYesNo(console)) return records::WithExtension(data.path(), extension);
+  const std::string name = records::WithExtension(data.name(), extension);
+  console.WriteAt("Write to " + name + " OK? (Y/N)", 9, kTextCol);
+  if (ui::WaitYesNo(console))
+    return directory.empty() ? records::WithExtension(data.path(), extension) : std::string(directory) + name;
   ShowQuestion(console, "Enter [path\\]filename:");
   const std::string typed = records::Trim(ui::EditLine(console, kQuestionRow, 36, 22, "").value_or(""));
   const bool bare_name = !typed.empty() && records::GetDirPart(typed).empty();
@@ -48,10 +51,10 @@ bool AskToRetry(ui::Console& console) {
 }  // namespace
 
 std::optional<std::string> ChooseDestinationFile(const files::Workspace& workspace,
-                                                 std::string_view extension) {
+                                                 std::string_view extension, std::string_view directory) {
   ui::Console& console = workspace.console;
   for (;;) {
-    const std::string path = AskPath(console, workspace.data, extension);
+    const std::string path = AskPath(console, workspace.data, extension, directory);
     const bool allowed = !path.empty() && !HoldsTheData(workspace, path);
     if (allowed && workspace.files.FileExists(path)) {
       ShowQuestion(console, "File ALREADY EXISTS! Write over it? (Y/N)");

@@ -3,12 +3,16 @@
 #include <cmath>
 
 #include "processing/ratio_tests/plateau_and_fade.h"
+#include "processing/ratio_tests/test_result.h"
+#include "records/numbers.h"
 #include "support/data_files.h"
+#include "support/graphics_test.h"
 #include "support/test_workspace.h"
 
 namespace ostrabel::processing {
 namespace {
 
+using records::Round;
 using ::testing::HasSubstr;
 
 test::CurveRun FlatGlow(double level, int last_point = 99) {
@@ -19,7 +23,7 @@ TestRatios Ratios(RatioTest test, const std::vector<double>& first, const std::v
   std::vector<records::SubtractedRecord> groups[2];
   for (const double level : first) groups[0].push_back(FlatGlow(level).subtracted);
   for (const double level : second) groups[1].push_back(FlatGlow(level).subtracted);
-  return ComputeTestRatios(test, groups[0], groups[1]);
+  return ComputeTestRatios(test, groups[0], groups[1], records::kLastPoint);
 }
 
 TEST(TestRatios, TheErrorsComeFromTheScatterBetweenRuns) {
@@ -37,6 +41,24 @@ TEST(TestRatios, OnlyThePlateauAxisFollowsTheLargestRatio) {
   for (const auto& [ratio, top] : {std::pair(0.5, 5), {3, 5}, {5, 10}, {12, 20}})
     EXPECT_DOUBLE_EQ(Ratios(RatioTest::kPlateau, {100 * ratio}, {100 * ratio + 100}).scale, top) << ratio;
   EXPECT_EQ(Ratios(RatioTest::kFade, {300}, {100}).scale, 1.25);
+}
+
+class RatioPlot : public test::GraphicsTest {};
+
+TEST_F(RatioPlot, ARatioStandsOnePixelAboveItsHeight) {
+  TestResult result{.test = RatioTest::kPlateau, .ratios = {.bin_count = 2, .scale = 1.25}};
+  result.ratios.bins[1] = {0.625, 0};
+  PlotTestRatios(plot_, result);
+  const graphics::PlotLayout& layout = plot_.layout();
+  const int x = layout.plot_left + 1 + Round(static_cast<double>(layout.plot_width) / kRatioBins) - 1;
+  std::vector<int> rows;
+  for (int y = layout.plot_top(); y <= layout.plot_bottom(); ++y) {
+    if (plot_.bitmap().At({x, y}) == plot_.colours().data) rows.push_back(y);
+  }
+  ASSERT_FALSE(rows.empty());
+  // Half the plot's height above the bottom row of the plot area, and one more, rounded together.
+  const int bottom = layout.plot_bottom() - 1;
+  EXPECT_EQ((rows.front() + rows.back()) / 2, bottom - Round(layout.plot_height / 2.0 + 1));
 }
 
 class RatioScreens : public ::testing::Test {
@@ -71,13 +93,17 @@ TEST_F(RatioScreens, RunsAreCheckedAsTheyAreEntered) {
 }
 
 TEST_F(RatioScreens, PrintsThePlotAndATableOfTheBinsThatAllCurvesReach) {
-  test::TestPc& pc = Start(RatioTest::kPlateau, {FlatGlow(1200), FlatGlow(1300, 82).Beta(100)});
+  WriteDataFile(lab.pc, "DATA\\T.DAT", {FlatGlow(1200), FlatGlow(1300).Beta(100)});
+  lab.Open("DATA\\T.DAT");
+  // As a subtraction in this session leaves a net curve whose background was shorter than its glow.
+  lab.data.runs()[1].subtracted_length = 82;
+  test::TestPc& pc =
+      lab.pc.Start([this] { RunPlateauOrFadeTest(lab.workspace, graphics, RatioTest::kPlateau); });
   pc.Type("0\rD1\rD").Await("N+dose runs: 1").Type("S0\r");
   EXPECT_TRUE(pc.Shows("2.00"));
   pc.Type("S7.5\r").Answer("7.50", "P").Await("click or hit any key");
   EXPECT_TRUE(pc.ShowsAt(12, 1, "  290 12.000 +/-  0.000      390 12.000 +/-  0.000"));
   pc.Press("C").Finish();
-
   EXPECT_EQ(pc.printed_pictures().size(), 1);
   EXPECT_THAT(pc.printed_text(),
               HasSubstr("\r\nPLATEAU FOR T.DAT\r\n\r\n" + std::string(80, '=') +
@@ -85,6 +111,15 @@ TEST_F(RatioScreens, PrintsThePlotAndATableOfTheBinsThatAllCurvesReach) {
                         " T(C)                  T(C)                  T(C)                 \r\n"
                         " 200  12.00+-0.000     300  12.00+-0.000     400  12.00+-0.000\r\n"
                         " 210  12.00+-0.000     310  12.00+-0.000\r\n"));
+}
+
+TEST_F(RatioScreens, PrintWithoutAPrinterGoesOnToTheTableInSilence) {
+  lab.pc.SetPrinterReady(false);
+  test::TestPc& pc = Start(RatioTest::kFade, {FlatGlow(100), FlatGlow(200)});
+  pc.Type("0\rD1\rD").Await("Fresh: 1").Press("P").Await("click or hit any key");
+  EXPECT_FALSE(pc.Shows("NO PRINTER"));
+  pc.Press("C").Finish();
+  EXPECT_EQ(pc.printed_text(), "");
 }
 
 }  // namespace
