@@ -4,9 +4,11 @@
 
 #include <chrono>
 #include <string_view>
+#include <tuple>
 
 #include "acquisition/dialogs/reader_utilities.h"
 #include "acquisition/display/take_data_plot.h"
+#include "acquisition/manual/qx40_screen.h"
 #include "support/station_bench.h"
 
 namespace ostrabel::acquisition {
@@ -61,6 +63,31 @@ TEST(RunControl, ExitStepsBackOntoTheRecordOfAFileThatWasAboutToOpen) {
     EXPECT_FALSE(go);
     EXPECT_EQ(pc.station.table.program_run_index, 2) << opened;
     EXPECT_FALSE(pc.station.auto_open_pending);
+  }
+}
+
+// On the QX40 screen only a click on the abort row steps back, and only once the parameters name a QX50.
+TEST(RunControl, TheQX40StepsBackOnlyForAClickOnTheAbortRowOfAQX50) {
+  using records::SystemType;
+  for (const auto& [type, click, steps_back] :
+       {std::tuple(SystemType::kQX50, true, true), std::tuple(SystemType::kQX50, false, false),
+        std::tuple(SystemType::kQX40, true, false)}) {
+    test::StationBench pc(files::AliquotMode::kMultiple, {.mouse = true});
+    pc.parameters.system_type = type;
+    pc.station.table.program_run_index = 3;
+    pc.station.auto_open_pending = true;
+    pc.Start([&pc] { QX40AcquisitionScreen(pc.station, {}); }).Await("QX40 CMDS");
+    if (click) {
+      const auto& strings = pc.station.graphics.plot().bitmap().strings();
+      const auto row = std::ranges::find(strings, "Abort/Exit", &platform::DrawnString::text);
+      ASSERT_NE(row, strings.end());
+      pc.ClickPixel(row->box.left + 4, row->box.bottom);
+    } else {
+      pc.Press("A");
+    }
+    pc.Finish();
+    EXPECT_EQ(pc.station.table.program_run_index, steps_back ? 2 : 3) << static_cast<int>(type) << click;
+    EXPECT_EQ(pc.station.auto_open_pending, !steps_back) << static_cast<int>(type) << click;
   }
 }
 
