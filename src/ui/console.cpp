@@ -48,6 +48,11 @@ void Console::WriteAttrAt(std::string_view text, int row, int col, Attribute att
   for (platform::Cell& cell : CellsAt(row, col, text.size())) cell = {*character++, attribute};
 }
 
+void Console::WriteProgressAt(std::string_view mark, int row, int col) {
+  WriteAt(mark, row, col);
+  machine_.Present();
+}
+
 std::string Console::ReadScreenText(int length, int row, int col) {
   std::string characters;
   for (const platform::Cell& cell : CellsAt(row, col, std::max(length, 0))) characters += cell.character;
