@@ -54,6 +54,17 @@ TEST_F(PlotFrameTest, LaysAGlowCurveFrameOutOnTheVgaScreen) {
   }
 }
 
+TEST_F(PlotFrameTest, AVerticalValueShowsFourCharactersAndALongerOneItsLastTwoBelow) {
+  // The bottom one is raised by a line to make room for its second; a short one stands at the foot.
+  DrawPlotFrame(plot_, {.title = "Look", .x = kTemperatureAxis, .y = {"INTENSITY", 1.23e-5, -0.5}});
+  EXPECT_THAT(pc_.Picture(), testing::HasSubstr(" 134,  30  -0.5\n"
+                                                " 142,  40  50\n"
+                                                " 134, 433  1.2E\n"
+                                                " 142, 443  -5\n"));
+  DrawPlotFrame(plot_, {.title = "Look", .x = kTemperatureAxis, .y = {"INTENSITY", 0, 5}});
+  EXPECT_THAT(YLabels(), ElementsAre("5.00", "0.0", "INTENSITY"));
+}
+
 TEST_F(PlotFrameTest, TheLabelDecidesHowTheEndsOfTheXAxisRead) {
   const std::pair<Axis, std::vector<std::string>> cases[] = {
       {{"TEMPERATURE", 200, 450}, {"200C", "TEMPERATURE", "500C"}},
@@ -80,7 +91,7 @@ TEST_F(PlotFrameTest, KeepingTheFrameChangesOnlyTheCurvesAndTheScale) {
   PlotFrame frame{.title = "Look", .x = kOslChannelAxis, .y = {"", -2e10, 5}};
   DrawPlotFrame(plot_, frame);
   const test::Dots fresh = test::DotsOf(plot_.bitmap());
-  EXPECT_THAT(YLabels(), ElementsAre("5.00", "-2.0", "E10"));
+  EXPECT_THAT(YLabels(), ElementsAre("5.00", "-2.0", "10"));
 
   DrawPlotFrame(plot_, {.title = "Look", .x = kOslChannelAxis, .y = {"", 0, 88888}});
   plot_.PlotViewport().Line({-50, -50}, {900, 900}, {plot_.colours().data});
