@@ -140,6 +140,20 @@ TEST_F(PlotFrameTest, SymbolsDifferAndGoWhenDrawnTwiceInXor) {
   EXPECT_EQ(shapes.size(), 12);  // Two diamonds are alike, and two symbols draw nothing.
 }
 
+TEST_F(PlotFrameTest, AnArrowIsAShaftOfTwiceTheMarkerSizeWithTwoShortHeadStrokes) {
+  // The marker size is 6 on the VGA screen: a shaft of 12 and strokes to 3 across, all three pixels thick.
+  const std::pair<Symbol, int> arrows[] = {{Symbol::kArrowLeft, +1}, {Symbol::kArrowRight, -1}};
+  for (const auto& [symbol, side] : arrows) {
+    PlotPoint(plot_.FullViewport(), symbol, {300, 200}, 15, WriteMode::kXor);
+    const test::Dots dots = test::DotsOf(plot_.bitmap());
+    const auto at = [&](int x, int y) { return dots.contains({300 + side * x, 200 + y}); };
+    EXPECT_TRUE(at(0, -1) && at(0, 1) && at(12, -1) && at(12, 0) && at(12, 1)) << side;
+    EXPECT_TRUE(at(3, 4) && at(3, -4) && at(1, 2) && at(1, -2)) << side;
+    EXPECT_FALSE(at(13, 0) || at(-1, 0) || at(4, 4) || at(3, 5) || at(6, 2)) << side;
+    PlotPoint(plot_.FullViewport(), symbol, {300, 200}, 15, WriteMode::kXor);
+  }
+}
+
 TEST_F(PlotFrameTest, ChangingTextsReplaceWhatStoodThere) {
   const Canvas screen = plot_.FullViewport();
   ShowGraphStatus(plot_, "Saturating exp.");
