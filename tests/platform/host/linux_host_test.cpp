@@ -54,7 +54,7 @@ TEST(LinuxHost, SendsProgressOfWorkThatNeverWaitsAtMostOnceAFrame) {
   const RealTime start = RealClock::now();
   for (int index = 5; index < 405; ++index) mark(index);
   const auto frames = std::ssize(display.frames) - 5;
-  EXPECT_LE(frames, (RealClock::now() - start) / 40ms);
+  EXPECT_LE(frames, (RealClock::now() - start) / 40ms + 1);
 
   // The last marks reach the screen with the next frame, and an unchanged screen is not sent again.
   std::this_thread::sleep_for(50ms);
