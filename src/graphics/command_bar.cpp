@@ -64,8 +64,10 @@ void DrawCommandBar(Graphics& graphics, const CommandBar& bar) {
     canvas.Text({text_x, box.RowY(row)}, bar.rows[row].substr(0, kRowLength), colours.frame);
   }
 
-  ConfineMouseToBar(graphics, bar);
-  graphics.console().mouse().MoveTo(box.left + layout.Chars(10), box.bottom - layout.line_pitch / 2);
+  platform::Mouse& mouse = graphics.console().mouse();
+  mouse.SetRange({box.left, box.left + layout.Chars(13.25), box.rows_top, box.bottom});
+  mouse.MoveTo(box.left + layout.Chars(10), layout.max_y - records::Round(bar.y + layout.line_pitch / 2.0));
+  mouse.Show();
 }
 
 void ClearLegendBlock(Plot& plot, const CommandBar& bar) {
@@ -81,7 +83,8 @@ void XorHighlightRow(Plot& plot, const CommandBar& bar, int row) {
 
 void ConfineMouseToBar(Graphics& graphics, const CommandBar& bar) {
   const BarGeometry box(graphics.layout(), bar);
-  graphics.console().mouse().SetRange({box.left, box.right, box.rows_top, box.bottom - 1});
+  // The take-data bars stand in the corner, so their right edge is as far from the screen's edge as that.
+  graphics.console().mouse().SetRange({box.left, graphics.layout().Chars(13.25), box.rows_top, box.bottom});
   graphics.console().mouse().Show();
 }
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
+#include <set>
+#include <utility>
 
 #include "graphics/command_bar.h"
 #include "records/numbers.h"
@@ -40,14 +42,25 @@ class Marker {
     canvas_.Polygon({At(0, 2 * third), At(side, -third), At(-side, -third)}, pen_);
   }
 
-  /// The shaft lies to the right of the tip for +1, to the left for -1. It is drawn column by column, as
-  /// strokes that crossed would cancel in XOR.
+  /// A shaft twice the marker's size from the tip, and two strokes of the head back from it, all three pixels
+  /// thick. The shaft lies to the right of the tip for +1, to the left for -1. Each pixel is drawn once, as
+  /// strokes that met would cancel there in XOR.
   void Arrow(int side) const {
-    const int shaft = std::max(1, size_ / 6);
-    for (int i = 0; i <= 2 * size_; ++i) {
-      const int reach = i <= half_ + 1 ? i : shaft;
-      canvas_.Bar(At(side * i, -reach), At(side * i, reach), pen_.colour, pen_.mode);
-    }
+    std::set<std::pair<int, int>> dots;
+    const auto stroke = [&dots](int x0, int y0, int x1, int y1) {
+      const bool flat = std::abs(x1 - x0) >= std::abs(y1 - y0);
+      const int steps = std::max(std::abs(x1 - x0), std::abs(y1 - y0));
+      for (int i = 0; i <= steps; ++i) {
+        const int x = x0 + (steps == 0 ? 0 : Round(1.0 * i * (x1 - x0) / steps));
+        const int y = y0 + (steps == 0 ? 0 : Round(1.0 * i * (y1 - y0) / steps));
+        for (int across = -1; across <= 1; ++across)
+          dots.insert(flat ? std::pair{x, y + across} : std::pair{x + across, y});
+      }
+    };
+    stroke(0, 0, side * 2 * size_, 0);
+    stroke(side, 1, side * half_, half_);
+    stroke(side, -1, side * half_, -half_);
+    for (const auto& [x, y] : dots) canvas_.Bar(At(x, y), At(x, y), pen_.colour, pen_.mode);
   }
 
   void FilledTriangleDown() const {

@@ -71,13 +71,13 @@ std::string ValueText(double value) {
                              std::abs(value) >= 10 ? RealFormat::kThreeDigits : RealFormat::kTwoDecimals);
 }
 
-/// Four characters fit beside the plot, so the exponent goes on a second line.
+/// Four characters fit beside the plot, so a longer text puts its last two on a second line, where an
+/// exponent such as the "-5" of "1.23E-5" stands.
 struct StackedValue {
   explicit StackedValue(double value) {
     const std::string text = ValueText(value);
-    const std::size_t exponent_start = std::min(text.find('E'), text.size());
-    digits = text.substr(0, std::min<std::size_t>(4, exponent_start));
-    exponent = text.substr(exponent_start);
+    digits = text.substr(0, 4);
+    if (text.size() > 4) exponent = text.substr(text.size() - 2);
   }
 
   std::string digits;

@@ -50,6 +50,8 @@ void Machine::Delay(Duration duration) {
 
 void Machine::Poll() { Delay(Duration::zero()); }
 
+void Machine::Present() { host_.Present(*this); }
+
 void Machine::Sound(int hertz, Duration duration) {
   host_.Tone(hertz, duration);
   Delay(duration);

@@ -69,6 +69,9 @@ class Machine {
   void Delay(Duration duration);
   /// Presents the screen and takes in input without sleeping, for a long computation that a key may end.
   void Poll();
+  /// Presents the screen if a frame has passed since it was last presented, without sleeping or taking in
+  /// input: progress marks of work that never waits reach the operator, and fast work draws no more frames.
+  void Present();
 
   /// Sounds a tone and waits for its end.
   void Sound(int hertz, Duration duration);

@@ -78,7 +78,7 @@ bool EqualIgnoringCase(std::string_view a, std::string_view b) {
 }
 
 std::optional<int> StrToLong(std::string_view text) {
-  std::string digits = Trim(text);
+  std::string digits(text.substr(std::min(text.find_first_not_of(' '), text.size())));
   const std::int64_t sign = TakeSign(digits);
   const bool hexadecimal = digits.starts_with('$');
   const auto magnitude =

@@ -45,7 +45,8 @@ inline constexpr std::string_view kDigits = "0123456789";
   return text.find(c) != std::string_view::npos;
 }
 
-/// A 32-bit integer with an optional sign: decimal, or hexadecimal after "$". Blanks around it are ignored.
+/// A 32-bit integer with an optional sign: decimal, or hexadecimal after "$". Blanks before it are ignored,
+/// but one after it makes the text no number, as "12 " is none.
 [[nodiscard]] std::optional<int> StrToLong(std::string_view text);
 
 /// As StrToLong, for 0 to 65535.

@@ -48,6 +48,11 @@ void Console::WriteAttrAt(std::string_view text, int row, int col, Attribute att
   for (platform::Cell& cell : CellsAt(row, col, text.size())) cell = {*character++, attribute};
 }
 
+void Console::WriteProgressAt(std::string_view mark, int row, int col) {
+  WriteAt(mark, row, col);
+  machine_.Present();
+}
+
 std::string Console::ReadScreenText(int length, int row, int col) {
   std::string characters;
   for (const platform::Cell& cell : CellsAt(row, col, std::max(length, 0))) characters += cell.character;
@@ -103,16 +108,22 @@ Event Console::WaitClickOrKey() {
 }
 
 void Console::AlarmWait() {
+  // The clock is looked at four times a second; the bell rings once in each odd second of the time of day.
+  constexpr platform::Duration kLook = 250ms;
   mouse().FlushClicks();
-  platform::Instant next_ring = clock().Now();
+  bool armed = true;
   while (!KeyOrClickWaiting()) {
-    if (clock().Now() >= next_ring) {
-      Bell();
-      next_ring = clock().Now() + 2s;
-    }
-    machine_.Wait(WakeOn::kInput, next_ring);
+    const bool odd = clock().Calendar().second % 2 == 1;
+    if (odd && armed) Bell();
+    armed = !odd;
+    machine_.Wait(WakeOn::kInput, clock().Now() + kLook);
   }
-  if (const auto key = PollEvent()->key) last_key_ = FoldKey(*key);
+  if (const auto key = PollEvent()->key) {
+    last_key_ = FoldKey(*key);
+    return;
+  }
+  while (mouse().IsDown(platform::MouseButton::kLeft) || mouse().IsDown(platform::MouseButton::kRight))
+    machine_.Wait(WakeOn::kInput);
 }
 
 }  // namespace ostrabel::ui

@@ -51,6 +51,9 @@ class Console {
   void WriteAt(std::string_view text, int row, int col);
   void WriteAttrAt(std::string_view text, int row, int col, Attribute attribute);
   [[nodiscard]] std::string ReadScreenText(int length, int row, int col);
+  /// A mark of progress in work that does not wait, such as a dot for each record scanned. It reaches the
+  /// operator at the next frame, and marks that come faster than frames cost no drawing.
+  void WriteProgressAt(std::string_view mark, int row, int col);
 
   // Writes at the cursor use the current colours, wrap and scroll. A BEL in the text rings the bell.
 

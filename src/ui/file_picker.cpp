@@ -125,9 +125,10 @@ class Picker {
     if (col < 35 && row == 25) return {'M'};
 
     const int entry = first_ + col / 39 * kListingRows + row - 8;
-    if (row < 8 || row >= 8 + kListingRows || entry >= count()) return kIgnored;
-    cursor_ = entry;
-    return {kEnter};
+    if (row < 8 || row >= 8 + kListingRows || entries_.empty()) return kIgnored;
+    // Below the last entry the cursor stays on that one, which is chosen but not gone into.
+    cursor_ = std::min(entry, count() - 1);
+    return entry < count() ? platform::Key{kEnter} : platform::Key{'\0'};
   }
 
   void Navigate(char command, ScanCode scan_code) {

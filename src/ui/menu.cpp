@@ -14,9 +14,10 @@ char AnswerToKey(platform::Key key, std::string_view hotkeys, char space_key) {
 
 char AnswerToClick(const platform::Click& click, std::string_view hotkeys, int first_item_y) {
   if (click.button == platform::MouseButton::kRight) return kBackOutKey;
-  // A stray click below a menu must not choose its last item, which is mostly Exit.
-  const int item = (click.host_y - first_item_y) / kMousePixelsPerCell;
-  return click.host_y >= first_item_y && item < std::ssize(hotkeys) ? hotkeys[item] : kNoKey;
+  // The pointer is held to the column of items, so a click above or below the menu lands on its first or its
+  // last row.
+  const int item = (click.y - first_item_y) / kMousePixelsPerCell;
+  return click.y >= first_item_y && item < std::ssize(hotkeys) ? hotkeys[item] : kNoKey;
 }
 
 }  // namespace

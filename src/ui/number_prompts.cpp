@@ -96,6 +96,8 @@ std::string EchoNumberKeys(Console& console, char end_key) {
 }
 
 std::optional<double> ParseTypedNumber(std::string text) {
+  // Blanks may stand before a number, but "12 " is none.
+  if (text.ends_with(' ')) return std::nullopt;
   std::ranges::replace(text, ',', '.');
   return records::StrToReal(text);
 }

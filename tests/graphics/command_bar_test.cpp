@@ -41,6 +41,26 @@ TEST_F(CommandBarTest, ALeftClickPicksARowThatHasAKeyAndLeavesTheBarAsItWas) {
   EXPECT_TRUE(test::DotsOf(plot_.bitmap()) == before);
 }
 
+TEST_F(CommandBarTest, TheMouseIsHeldToTheRowsOfTheBar) {
+  // The bar stands half a character in from the left and a little above the foot, with rows 14 pixels apart;
+  // a take-data screen holds the mouse a little closer to the screen's left edge.
+  const platform::Mouse& mouse = pc_.machine().mouse();
+  const int bottom = graphics_.layout().max_y - bar_.y;
+  const struct {
+    bool take_data;
+    int host_x, host_y, x, y;
+  } cases[] = {{false, 639, 479, 4 + 106, bottom},
+               {false, 0, 0, 4, bottom - 4 * 14},
+               {true, 639, 479, 106, bottom},
+               {true, 0, 0, 4, bottom - 4 * 14}};
+  for (const auto& c : cases) {
+    if (c.take_data) ConfineMouseToBar(graphics_, bar_);
+    pc_.machine().mouse().HostMoved(c.host_x, c.host_y);
+    EXPECT_EQ(mouse.x(), c.x) << c.take_data;
+    EXPECT_EQ(mouse.y(), c.y) << c.take_data;
+  }
+}
+
 TEST_F(CommandBarTest, TwoBarsShareOneWait) {
   const CommandBar filter{"Filter?", {"B(oxcar", "N(one"}, 4, 200};
   DrawCommandBar(graphics_, filter);

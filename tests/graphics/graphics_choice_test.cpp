@@ -50,7 +50,7 @@ TEST_F(GraphicsChoiceTest, AnSvgaModeIsKeptAndALowerOneLastsForOneRun) {
 TEST_F(GraphicsChoiceTest, AnUnknownModeOrAnUnwritableStoreEndsTheProgram) {
   pc_.WriteFile(kGraphicsChoiceFile, "SVGA 9");
   StartWithDialog();
-  pc_.Answer("SVGA undefined", "E").Answer("Can't initialize graphic mode 9 for SVGA", "Space");
+  pc_.Answer("SVGAundefined", "E").Answer("Can't initialize graphic mode 9 for SVGA", "Space");
   EXPECT_EQ(pc_.Finish(), 1);
 
   ForbidWrites();

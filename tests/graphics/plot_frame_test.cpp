@@ -54,6 +54,17 @@ TEST_F(PlotFrameTest, LaysAGlowCurveFrameOutOnTheVgaScreen) {
   }
 }
 
+TEST_F(PlotFrameTest, AVerticalValueShowsFourCharactersAndALongerOneItsLastTwoBelow) {
+  // The bottom one is raised by a line to make room for its second; a short one stands at the foot.
+  DrawPlotFrame(plot_, {.title = "Look", .x = kTemperatureAxis, .y = {"INTENSITY", 1.23e-5, -0.5}});
+  EXPECT_THAT(pc_.Picture(), testing::HasSubstr(" 134,  30  -0.5\n"
+                                                " 142,  40  50\n"
+                                                " 134, 433  1.2E\n"
+                                                " 142, 443  -5\n"));
+  DrawPlotFrame(plot_, {.title = "Look", .x = kTemperatureAxis, .y = {"INTENSITY", 0, 5}});
+  EXPECT_THAT(YLabels(), ElementsAre("5.00", "0.0", "INTENSITY"));
+}
+
 TEST_F(PlotFrameTest, TheLabelDecidesHowTheEndsOfTheXAxisRead) {
   const std::pair<Axis, std::vector<std::string>> cases[] = {
       {{"TEMPERATURE", 200, 450}, {"200C", "TEMPERATURE", "500C"}},
@@ -80,7 +91,7 @@ TEST_F(PlotFrameTest, KeepingTheFrameChangesOnlyTheCurvesAndTheScale) {
   PlotFrame frame{.title = "Look", .x = kOslChannelAxis, .y = {"", -2e10, 5}};
   DrawPlotFrame(plot_, frame);
   const test::Dots fresh = test::DotsOf(plot_.bitmap());
-  EXPECT_THAT(YLabels(), ElementsAre("5.00", "-2.0", "E10"));
+  EXPECT_THAT(YLabels(), ElementsAre("5.00", "-2.0", "10"));
 
   DrawPlotFrame(plot_, {.title = "Look", .x = kOslChannelAxis, .y = {"", 0, 88888}});
   plot_.PlotViewport().Line({-50, -50}, {900, 900}, {plot_.colours().data});
@@ -127,6 +138,20 @@ TEST_F(PlotFrameTest, SymbolsDifferAndGoWhenDrawnTwiceInXor) {
     EXPECT_THAT(test::DotsOf(plot_.bitmap()), IsEmpty()) << symbol;
   }
   EXPECT_EQ(shapes.size(), 12);  // Two diamonds are alike, and two symbols draw nothing.
+}
+
+TEST_F(PlotFrameTest, AnArrowIsAShaftOfTwiceTheMarkerSizeWithTwoShortHeadStrokes) {
+  // The marker size is 6 on the VGA screen: a shaft of 12 and strokes to 3 across, all three pixels thick.
+  const std::pair<Symbol, int> arrows[] = {{Symbol::kArrowLeft, +1}, {Symbol::kArrowRight, -1}};
+  for (const auto& [symbol, side] : arrows) {
+    PlotPoint(plot_.FullViewport(), symbol, {300, 200}, 15, WriteMode::kXor);
+    const test::Dots dots = test::DotsOf(plot_.bitmap());
+    const auto at = [&](int x, int y) { return dots.contains({300 + side * x, 200 + y}); };
+    EXPECT_TRUE(at(0, -1) && at(0, 1) && at(12, -1) && at(12, 0) && at(12, 1)) << side;
+    EXPECT_TRUE(at(3, 4) && at(3, -4) && at(1, 2) && at(1, -2)) << side;
+    EXPECT_FALSE(at(13, 0) || at(-1, 0) || at(4, 4) || at(3, 5) || at(6, 2)) << side;
+    PlotPoint(plot_.FullViewport(), symbol, {300, 200}, 15, WriteMode::kXor);
+  }
 }
 
 TEST_F(PlotFrameTest, ChangingTextsReplaceWhatStoodThere) {

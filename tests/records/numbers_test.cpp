@@ -41,7 +41,7 @@ TEST(Numbers, AreReadOnlyWhenTheWholeTextIsOne) {
   EXPECT_EQ(StrToLong(" -12"), -12);
   EXPECT_EQ(StrToWord("$fFfF"), 65535);
   EXPECT_EQ(StrToReal("+.5e1"), 5.0);
-  for (const char* text : {"", "-", "$", "1x", "1.5", "--1", "2147483648"})
+  for (const char* text : {"", "-", "$", "1x", "1.5", "--1", "2147483648", "12 "})
     EXPECT_FALSE(StrToLong(text)) << text;
   for (const char* text : {"-1", "65536"}) EXPECT_FALSE(StrToWord(text)) << text;
   for (const char* text : {"", ".", "1x", "nan", "inf", "1e999", "+-1", "1 2"})

@@ -39,6 +39,8 @@ class ProgramOnTerminal {
   [[nodiscard]] pid_t pid() const { return child_; }
 
   [[nodiscard]] bool Echoes() const;
+  /// All that the program has sent so far.
+  [[nodiscard]] const std::string& output() const { return output_; }
 
  private:
   /// Takes in more of the output; false when there is no more.

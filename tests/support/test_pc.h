@@ -19,6 +19,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "platform/machine.h"
@@ -83,6 +84,11 @@ class TestPc {
   [[nodiscard]] std::string Picture() const;
   /// The screen as the window would show it, as a PNG file.
   void SaveScreenshot(const std::filesystem::path& file) const;
+
+  /// Called with the screen whenever the program presents it outside its waits, as progress does.
+  void OnPresent(std::function<void(const platform::Machine&)> watcher) {
+    host_.OnPresent(std::move(watcher));
+  }
 
   /// The pitch of every tone so far, in hertz.
   [[nodiscard]] const std::vector<int>& tones() const { return host_.tones(); }

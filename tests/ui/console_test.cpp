@@ -59,10 +59,17 @@ TEST_F(ConsoleTest, AMenuWaitsForOneOfItsKeys) {
   }
 }
 
-TEST_F(ConsoleTest, AMenuIsAnsweredByAClickOnAnItem) {
-  StartMenu("TO$E", ' ');
-  pc.Click(7, 15).Click(20, 15).Click(6, 22).Finish();
-  EXPECT_EQ(answer, 'O');
+TEST_F(ConsoleTest, AMenuIsAnsweredByAClickOnTheRowOfAnItem) {
+  // The items stand on rows 5 to 8; the pointer is held to their column, and so to their rows.
+  const struct {
+    int row, col;
+    char answer;
+  } cases[] = {{6, 22, 'O'}, {3, 15, 'T'}, {20, 15, 'E'}, {8, 1, 'E'}};
+  for (const auto& c : cases) {
+    StartMenu("TO$E", ' ');
+    pc.Click(7, 15).Click(c.row, c.col).Finish();
+    EXPECT_EQ(answer, c.answer) << c.row << ", " << c.col;
+  }
 
   StartMenu("TO$E", ' ');
   pc.Click(1, 1, MouseButton::kRight).Finish();
@@ -87,11 +94,28 @@ TEST_F(ConsoleTest, AnErrorBoxLeavesTheScreenAsItWas) {
   EXPECT_TRUE(pc.ShowsAt(11, 34, "underneath      "));
 }
 
-TEST_F(ConsoleTest, TheAlarmRingsEveryOtherSecondUntilItIsAnswered) {
+TEST(AlarmWait, RingsOnceInEachOddSecondOfTheTimeOfDayUntilItIsAnswered) {
+  using std::chrono::milliseconds;
+  const struct {
+    int start_second;
+    milliseconds waited;
+    int bells;
+  } cases[] = {{0, milliseconds(900), 0}, {0, milliseconds(1100), 1}, {0, milliseconds(6500), 3},
+               {1, milliseconds(100), 1}, {1, milliseconds(1900), 1}, {1, milliseconds(3100), 2}};
+  for (const auto& c : cases) {
+    test::TestPc pc({.mouse = true, .start = {std::chrono::year{2026} / 3 / 14, 9, 30, c.start_second}});
+    Console console(pc.machine());
+    pc.Start([&] { console.AlarmWait(); });
+    pc.LetTimePass(c.waited).Press("a").Finish();
+    EXPECT_EQ(pc.bells(), c.bells) << c.start_second << " + " << c.waited;
+    EXPECT_EQ(console.LastKey(), 'A');
+  }
+  // A click ends it too, once the button is let go.
+  test::TestPc pc({.mouse = true});
+  Console console(pc.machine());
   pc.Start([&] { console.AlarmWait(); });
-  pc.LetTimePass(std::chrono::seconds(7)).Press("a").Finish();
-  EXPECT_EQ(pc.bells(), 4);
-  EXPECT_EQ(console.LastKey(), 'A');
+  pc.Click(3, 3).Finish();
+  EXPECT_EQ(console.LastKey(), kNoKey);
 }
 
 TEST_F(ConsoleTest, AReportThatWasNotWrittenIsNotTakenForPrinted) {

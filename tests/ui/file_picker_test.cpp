@@ -55,8 +55,16 @@ TEST_F(FilePickerTest, SaysWhyANameWillNotDo) {
 }
 
 TEST_F(FilePickerTest, ClicksChooseAFile) {
-  Pick().Click(10, 4).Click(10, 4).Click(4, 5).Finish();
-  EXPECT_EQ(choice, "C:\\LAB\\DATA\\OLD\\A.DAT");
+  // The entries stand from row 8: ".\", "..\", "OLD\" and B.DAT; C(ontinue is on row 4.
+  const struct {
+    int row, col;
+    const char* path;
+  } cases[] = {
+      {10, 4, "C:\\LAB\\DATA\\OLD\\A.DAT"}, {20, 4, "C:\\LAB\\DATA\\B.DAT"}, {9, 50, "C:\\LAB\\DATA\\B.DAT"}};
+  for (const auto& c : cases) {
+    Pick().Click(c.row, c.col).Click(c.row, c.col).Click(4, 5).Finish();
+    EXPECT_EQ(choice, c.path) << c.row << ", " << c.col;
+  }
 }
 
 TEST_F(FilePickerTest, OffersToMakeAMissingDirectory) {

@@ -47,8 +47,11 @@ TEST_F(PromptTest, AFieldThatIsLeftAloneKeepsEveryDigit) {
 TEST_F(PromptTest, AnIntegerFieldRoundsToEvenAndRefusesWhatDoesNotFit) {
   const auto prompt = [&] { return InputInteger(console, 1, 1, 8, std::nullopt); };
   EXPECT_EQ(Answer(prompt, R"("40000" Enter "2,5" Enter)"), 2);
-  EXPECT_EQ(Answer(prompt, R"("abc" Enter)"), std::nullopt);
-  EXPECT_EQ(console.LastKey(), kNotANumber);
+  for (const char* typed : {R"("abc" Enter)", R"("12 " Enter)"}) {
+    EXPECT_EQ(Answer(prompt, typed), std::nullopt) << typed;
+    EXPECT_EQ(console.LastKey(), kNotANumber) << typed;
+  }
+  EXPECT_EQ(Answer(prompt, R"(" 12" Enter)"), 12);
   EXPECT_EQ(Answer(prompt, "Esc"), std::nullopt);
   EXPECT_EQ(console.LastKey(), kNothingTyped);
 }

@@ -54,12 +54,15 @@ TEST_F(AgeWalk, TheStoredConstantsSurviveEscapeAFullDiskAndMissingLabels) {
 
 TEST_F(AgeWalk, TheEditorDotsEachLineOfTheLabelsAsItReadsThem) {
   pc.Launch().Press("U").Await("HIT <ENTER> KEY TO CONTINUE.");
+  int dots_shown = 0;  // Each one as it comes, the file being read without a wait.
+  pc.OnPresent([&](const platform::Machine&) { ++dots_shown; });
   pc.machine().TakeKey({platform::kEnter});
   // 30 lines of the left page over the 24 of the intro, then 34 of the right page, of which the first gets
   // none.
   pc.Await(std::string(33, '.'));
   EXPECT_TRUE(pc.ShowsAt(13, 14, " " + std::string(30, '.') + " "));
   EXPECT_TRUE(pc.ShowsAt(14, 14, " " + std::string(33, '.') + " "));
+  EXPECT_EQ(dots_shown, 24 + 30 + 33);
 }
 
 TEST_F(AgeWalk, TheResultsFollowEveryChangeOfTheInputs) {

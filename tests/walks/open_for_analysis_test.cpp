@@ -20,13 +20,13 @@ TEST(OpenForAnalysis, PrintsTheSynopsisAndMakesTheMissingCompanion) {
   WriteDataFile(pc, "DATA\\A.DAT", TwoGlowsWithBackgrounds(), {.place_holders = 2, .companion = false});
   const auto before = pc.ReadBytes("DATA\\A.DAT");
 
-  pc.Launch({"DEBUGCOM"}).Press("C M F \"A.DAT\" Enter");
-  // The news stands on the status lines until the synopsis asks its question.
-  pc.machine().TakeKey({'C'});
+  pc.Launch({"DEBUGCOM"}).Press("C M F \"A.DAT\" Enter C").Await("File synopsis. C(ontinue");
+  // The news comes after the scan, and stands on the status lines until the synopsis covers them.
+  pc.machine().TakeKey({'P'});
   pc.Await("No C:\\LAB\\DATA\\A.SUB data file, will make one.");
   EXPECT_TRUE(pc.ShowsAt(5, 31, "No C:\\LAB\\DATA\\A.SUB data file, will make one."));
   EXPECT_TRUE(pc.ShowsAt(6, 31, "Making .SUB file for A.DAT"));
-  pc.Answer("File synopsis. C(ontinue", "P").Await("SYNOPSIS OF A.DAT");
+  pc.Await("SYNOPSIS OF A.DAT");
   EXPECT_TRUE(pc.ShowsAt(4, 2, "  1 BG"));
   EXPECT_TRUE(pc.ShowsAt(5, 2, "  2 N+1.00E1gB"));
   pc.Press("C G").Await("Compute (raw data only)");

@@ -47,11 +47,11 @@ void ShowLineRead(ui::Console& console, records::LabelsPart part, int line) {
   constexpr int kDotRow = 13;
   constexpr int kFirstDotCol = 15;
   if (part == records::LabelsPart::kIntro) {
-    console.WriteAt(".", kDotRow, kFirstDotCol + 1 + line);
+    console.WriteProgressAt(".", kDotRow, kFirstDotCol + 1 + line);
   } else if (part == records::LabelsPart::kLeftPage) {
-    console.WriteAt(".", kDotRow, kFirstDotCol + line);
+    console.WriteProgressAt(".", kDotRow, kFirstDotCol + line);
   } else if (line > 0) {
-    console.WriteAt(".", kDotRow + 1, kFirstDotCol + line - 1);
+    console.WriteProgressAt(".", kDotRow + 1, kFirstDotCol + line - 1);
   }
 }
 

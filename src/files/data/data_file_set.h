@@ -38,11 +38,13 @@ class DataFileSet {
 
   // Opening closes what was open. After a fault nothing is open and the files are as they were.
 
-  /// Scans the file, makes its companion if that is missing, and takes in the subtracted data. `on_run` hears
-  /// of each run as the scan takes it in, by its index.
+  /// Scans the file, makes its companion if that is missing, and takes in the subtracted data. `on_opened`
+  /// hears when the main file is open and the scan about to begin, and `on_run` of each run as the scan takes
+  /// it in, by its index.
   [[nodiscard]] std::optional<FileFault> OpenForAnalysis(const std::string& path,
                                                          const DataFileOptions& options,
-                                                         const std::function<void(int run)>& on_run = {});
+                                                         const std::function<void(int run)>& on_run = {},
+                                                         const std::function<void()>& on_opened = {});
   /// Finds the end of the data, to measure on from there. The files stay locked against a second Ostrabel.
   [[nodiscard]] std::optional<FileFault> OpenForAdding(const std::string& path,
                                                        const DataFileOptions& options);
@@ -162,7 +164,8 @@ class DataFileSet {
 
   /// Names the files of a new set, none of which is open yet.
   void Begin(const std::string& path, const DataFileOptions& options);
-  std::optional<FileFault> Open(Purpose purpose, const std::function<void(int run)>& on_run = {});
+  std::optional<FileFault> Open(Purpose purpose, const std::function<void(int run)>& on_run = {},
+                                const std::function<void()>& on_opened = {});
   std::optional<FileFault> OpenMainFile(RecordFile& file, Purpose purpose);
   template <typename Record>
   std::optional<FileFault> Scan(Purpose purpose, Record& current, const std::function<void(int run)>& on_run);

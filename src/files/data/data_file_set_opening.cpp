@@ -35,9 +35,10 @@ std::string GrainFileName(const std::string& path, int counter) {
 }  // namespace
 
 std::optional<FileFault> DataFileSet::OpenForAnalysis(const std::string& path, const DataFileOptions& options,
-                                                      const std::function<void(int run)>& on_run) {
+                                                      const std::function<void(int run)>& on_run,
+                                                      const std::function<void()>& on_opened) {
   Begin(path, options);
-  return Open(Purpose::kAnalysis, on_run);
+  return Open(Purpose::kAnalysis, on_run, on_opened);
 }
 
 std::optional<FileFault> DataFileSet::OpenForAdding(const std::string& path, const DataFileOptions& options) {
@@ -87,11 +88,13 @@ void DataFileSet::Begin(const std::string& path, const DataFileOptions& options)
   adding_to_file_ = companion_missing_ = io_failed_ = false;
 }
 
-std::optional<FileFault> DataFileSet::Open(Purpose purpose, const std::function<void(int run)>& on_run) {
+std::optional<FileFault> DataFileSet::Open(Purpose purpose, const std::function<void(int run)>& on_run,
+                                           const std::function<void()>& on_opened) {
   std::optional<FileFault> fault;
   for (CounterFiles& files : counters_) {
     if (!fault) fault = OpenMainFile(files.main, purpose);
   }
+  if (!fault && on_opened) on_opened();
   if (!fault) {
     fault = kind_ == DataKind::kCurves ? Scan(purpose, current_curve_, on_run)
                                        : Scan(purpose, current_aliquot_, on_run);

@@ -3,6 +3,7 @@
 #include <fmt/core.h>
 
 #include <algorithm>
+#include <chrono>
 
 #include "files/data/select_data_file.h"
 #include "files/data/status_lines.h"
@@ -15,6 +16,9 @@ namespace ostrabel::files {
 namespace {
 
 using platform::IoCode;
+
+/// How long a message stands that the next screen would cover at once.
+constexpr platform::Duration kMessageTime = std::chrono::seconds(1);
 
 DataFileOptions OptionsOf(const Workspace& workspace, int counters) {
   return {workspace.mode.data_kind(), counters, workspace.parameters.printer_ibm_charset};
@@ -37,8 +41,9 @@ void ShowMissingCompanion(ui::Console& console, const DataFileSet& data) {
       fmt::format("No {} data file, will make one.", curves ? data.companion_path() : ".SAB");
   console.Bell();
   if (data.has_companion()) {
+    // The file's subtractions are to be made anew, and the synopsis that follows would cover this at once.
     ShowStatus(console, missing, curves ? "Making .SUB file for " + data.name() : "");
-    console.machine().Poll();
+    console.machine().Delay(kMessageTime);
   } else {
     // The curves can still be looked at, but nothing worked out from them can be kept: the operator has to
     // know before going on.
@@ -60,15 +65,14 @@ bool AskToPrintSynopsis(ui::Console& console) {
 }
 
 /// Shows the operator the file that was just scanned, or what is wrong with it.
-bool FileSynopsis(const Workspace& workspace, const std::optional<FileFault>& fault) {
+bool FileSynopsis(const Workspace& workspace, const std::optional<FileFault>& fault, bool print) {
   ui::Console& console = workspace.console;
   DataFileSet& data = workspace.data;
-  if (!fault && data.companion_missing()) ShowMissingCompanion(console, data);
-  const bool print = AskToPrintSynopsis(console);
   if (fault) {
     ShowOpeningError(console, *fault);
     return false;
   }
+  if (data.companion_missing()) ShowMissingCompanion(console, data);
   if (workspace.mode.single_aliquot()) ui::ShowErrorText(console, data.RebuildAliquotTable());
   if (print) PrintSynopsis(workspace);
   ShowSynopsisOfFile(workspace);
@@ -118,15 +122,17 @@ bool OpenDataFile(const Workspace& workspace) {
     if (IsBeingMeasured(workspace, *choice)) {
       // Opening it anew would give up its lock and its other counters.
       workspace.data.runs().SelectAll();
-      return FileSynopsis(workspace, std::nullopt);
+      return FileSynopsis(workspace, std::nullopt, AskToPrintSynopsis(workspace.console));
     }
     TLCloseFile(workspace);
-    // The file is scanned before the operator is asked about printing: a missing companion is made with one
-    // record for each measured run, and only the scan knows them.
-    ShowProgress(workspace.console, "  Generating FS");
+    bool print = false;
     const auto fault = workspace.data.OpenForAnalysis(
-        choice->path(), OptionsOf(workspace, 1), [&](int run) { ShowSynopsisDot(workspace.console, run); });
-    if (!fault || fault->InContents()) return FileSynopsis(workspace, fault);
+        choice->path(), OptionsOf(workspace, 1), [&](int run) { ShowSynopsisDot(workspace.console, run); },
+        [&] {
+          print = AskToPrintSynopsis(workspace.console);
+          ShowProgress(workspace.console, "  Generating FS");
+        });
+    if (!fault || fault->InContents()) return FileSynopsis(workspace, fault, print);
     ShowOpeningError(workspace.console, *fault);
   }
   return false;

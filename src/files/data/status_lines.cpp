@@ -62,7 +62,7 @@ void ShowStatus(ui::Console& console, std::string_view text, std::string_view se
 void ShowSynopsisDot(ui::Console& console, int run) {
   constexpr int kDotCol = kStatusCol + 2;
   constexpr int kDotsInLine = 40;
-  console.WriteAt(".", kStatusRow + 1, kDotCol + run % kDotsInLine);
+  console.WriteProgressAt(".", kStatusRow + 1, kDotCol + run % kDotsInLine);
 }
 
 void ShowRefusal(ui::Console& console, std::string_view text, std::string_view second_line) {

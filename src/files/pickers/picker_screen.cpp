@@ -55,8 +55,10 @@ class PickerScreen {
       const int col = column * ColumnWidth() + 2;
       for (int row = 0; const auto place = list_.PlaceAt(column, row); ++row) {
         const ListItem& item = list_.item(*place);
+        // A list that is only shown keeps each run's own colour, marked or not.
+        const bool reversed = interactive() && list_.marks()[item.index];
         console_.WriteAttrAt(records::PadRight(item.text, ColumnWidth() - 2), kFirstRow + row, col,
-                             list_.marks()[item.index] ? ui::kReverse : item.colour);
+                             reversed ? ui::kReverse : item.colour);
       }
     }
     console_.WriteAt(contents_.note, kNoteRow, 3);

@@ -60,10 +60,9 @@ const Driver* FindDriver(PrinterType type) {
   return found == kDrivers.end() ? nullptr : &*found;
 }
 
-/// Letters of 0.08 by 0.12 inch, as long as they are legible and the eighty of a screen line fit.
+/// Letters of 0.08 by 0.12 inch, as long as the eighty of a screen line fit.
 platform::Font LetteringFor(Resolution dpi, int page_width) {
-  constexpr int kNarrowestLegible = 6;
-  return {std::max(kNarrowestLegible, std::min(Round(0.08 * dpi.x), page_width / 80)), Round(0.12 * dpi.y)};
+  return {std::min(Round(0.08 * dpi.x), page_width / 80), Round(0.12 * dpi.y)};
 }
 
 Device PageDevice(Sheet sheet, Resolution dpi, Resolution lettering, bool landscape) {
@@ -71,13 +70,16 @@ Device PageDevice(Sheet sheet, Resolution dpi, Resolution lettering, bool landsc
     std::swap(sheet.width, sheet.length);
     std::swap(dpi.x, dpi.y);
     std::swap(lettering.x, lettering.y);
-  } else {
-    // The plot keeps the shape that it has in landscape, and takes the top of the sheet.
-    sheet.length = std::min(sheet.length, sheet.width * sheet.width / sheet.length);
   }
   constexpr int kDotsPerLineWidth = 150;
   const int width = Round(sheet.width * dpi.x);
-  const int height = Round(sheet.length * dpi.y);
+  int height = Round(sheet.length * dpi.y);
+  if (!landscape) {
+    // Upright, the plot takes the top of the sheet in the proportion of the sheet's dots turned on their
+    // side. Where there are more dots across than down it would run on past the sheet, which it fills
+    // instead.
+    height = std::min(height, Round(1.0 * (width - 1) / (height - 1) * (width - 1)) + 1);
+  }
   return {.width = width,
           .height = height,
           .max_x = width - 1,

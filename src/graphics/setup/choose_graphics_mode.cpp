@@ -44,7 +44,7 @@ std::string Describe(const GraphicsChoice& choice) {
       return name + std::string(modes.text);
     }
   }
-  return name + " undefined";
+  return name + "undefined";
 }
 
 char AskCard(ui::Console& console) {

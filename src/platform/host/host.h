@@ -29,6 +29,8 @@ class Host {
 
   /// Presents the machine's screen, sleeps, and gives the machine the input that came. It may end early.
   virtual void Sleep(Machine& machine, Pause pause) = 0;
+  /// Presents the machine's screen if a frame has passed since it was last presented, and does nothing else.
+  virtual void Present(const Machine& machine) = 0;
 
   /// Neither waits for the sound to end.
   virtual void Tone(int hertz, Duration duration) = 0;

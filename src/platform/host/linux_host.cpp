@@ -34,6 +34,14 @@ void LinuxHost::Sleep(Machine& machine, Pause pause) {
   if (now >= speaker_.closing_time()) speaker_.Close();
 }
 
+void LinuxHost::Present(const Machine& machine) {
+  // Progress comes in far more often than frames. A mark costs a look at the clock, and the burst after a
+  // quiet spell is left to the message that comes before the work.
+  const RealTime now = RealClock::now();
+  if (now < next_frame_ || now < last_frame_ + kFrameInterval) return;
+  PresentChanges(machine);
+}
+
 void LinuxHost::Tone(int hertz, Duration duration) { Play(hertz, clock_.RealDuration(duration)); }
 
 void LinuxHost::Bell() { Play(kBellHertz, kBellLength); }
@@ -58,6 +66,7 @@ RealTime LinuxHost::PresentChanges(const Machine& machine) {
 
   display_.Present(machine);
   shown_ = look;
+  last_frame_ = now;
   // On a slow line the drawing itself takes time, which the measurement must not be starved of.
   const auto cost = std::max<RealClock::duration>(kFrameInterval, 2 * (RealClock::now() - now));
   next_frame_ = std::max(next_frame_, now - kFrameBurst * kFrameInterval) + cost;

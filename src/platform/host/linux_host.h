@@ -19,6 +19,7 @@ class LinuxHost : public Host {
 
   [[nodiscard]] const Clock& clock() const override { return clock_; }
   void Sleep(Machine& machine, Pause pause) override;
+  void Present(const Machine& machine) override;
   void Tone(int hertz, Duration duration) override;
   void Bell() override;
   void WithScreenReleased(const std::function<void()>& action) override;
@@ -46,6 +47,7 @@ class LinuxHost : public Host {
   Speaker speaker_;
   std::optional<Look> shown_;
   RealTime next_frame_;
+  RealTime last_frame_;
   RealTime next_bell_;
 };
 

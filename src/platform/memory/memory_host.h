@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include "platform/host/host.h"
@@ -21,6 +22,12 @@ class MemoryHost : public Host {
 
   /// Throws std::logic_error when nothing could ever end the pause.
   void Sleep(Machine& machine, Pause pause) override;
+  /// Every call presents: there is no frame rate to keep to, and a test sees each mark as the operator would.
+  void Present(const Machine& machine) override {
+    if (on_present_) on_present_(machine);
+  }
+  /// Called with the screen as it is presented outside the waits, where a real host would draw it.
+  void OnPresent(std::function<void(const Machine&)> watcher) { on_present_ = std::move(watcher); }
 
   void Tone(int hertz, Duration /*duration*/) override { tones_.push_back(hertz); }
   void Bell() override { ++bells_; }
@@ -34,6 +41,7 @@ class MemoryHost : public Host {
   Operator operator_;
   std::vector<int> tones_;
   int bells_ = 0;
+  std::function<void(const Machine&)> on_present_;
 };
 
 }  // namespace ostrabel::platform

@@ -31,15 +31,9 @@ constexpr std::string_view kArrow[] = {
 constexpr std::uint32_t kBlack = 0x000000;
 constexpr std::uint32_t kWhite = 0xFFFFFF;
 
-struct Size {
-  int width = 0;
-  int height = 0;
-  bool operator==(const Size&) const = default;
-};
+using Size = WindowSize;
 
 constexpr Size kTextSize{kColumns * kCellWidth, kRows* kCellHeight};
-/// The plots of the adapter that detection finds. The window keeps its zoom when it shows them.
-constexpr Size kVgaSize{640, 480};
 /// Room for the title bar and borders that the window manager puts around the window.
 constexpr Size kWindowFrame{16, 48};
 
@@ -100,8 +94,9 @@ class Window : public Display {
   bool lost_ = false;
   /// The zoom that the window opened with, the most that any frame gets.
   int zoom_;
-  /// The zoom of the frame on show, less than the most for a frame that would not fit on the desktop.
-  int frame_zoom_ = zoom_;
+  /// The size that the window was given for the frame on show, smaller than the zoom's for a frame that
+  /// would not fit on the desktop.
+  Size shown_size_{kTextSize.width * zoom_, kTextSize.height* zoom_};
   std::vector<std::uint32_t> frame_;
   Size frame_size_ = kTextSize;
   /// Where the frame lies in the window.
@@ -196,11 +191,11 @@ void Window::FollowFrameSize(Size size) {
   Size window;
   SDL_GetWindowSize(window_, &window.width, &window.height);
   // A size that the operator has chosen stays.
-  if (window == Size{frame_size_.width * frame_zoom_, frame_size_.height * frame_zoom_}) {
+  if (window == shown_size_) {
     const std::optional<SDL_Rect> desktop = UsableBounds(SDL_GetWindowDisplayIndex(window_));
-    frame_zoom_ =
-        desktop ? std::min(zoom_, ZoomToFit(size.width, size.height, desktop->w, desktop->h)) : zoom_;
-    SDL_SetWindowSize(window_, size.width * frame_zoom_, size.height * frame_zoom_);
+    shown_size_ = desktop ? SizeToShow(size.width, size.height, zoom_, desktop->w, desktop->h)
+                          : Size{size.width * zoom_, size.height * zoom_};
+    SDL_SetWindowSize(window_, shown_size_.width, shown_size_.height);
     if (desktop) MoveOntoDesktop(*desktop);
   }
   frame_size_ = size;
@@ -272,7 +267,17 @@ int ZoomToFit(int width, int height, int usable_width, int usable_height) {
 }
 
 int WindowZoom(int usable_width, int usable_height) {
-  return ZoomToFit(kVgaSize.width, kVgaSize.height, usable_width, usable_height);
+  return ZoomToFit(kTextSize.width, kTextSize.height, usable_width, usable_height);
+}
+
+WindowSize SizeToShow(int width, int height, int zoom, int usable_width, int usable_height) {
+  if (ZoomToFit(width, height, usable_width, usable_height) >= zoom) return {width * zoom, height * zoom};
+  // The frame is scaled to fill the window, so the plot of a desktop too low for two of it still gets all
+  // the room there is; below its own size its lines would be lost.
+  const double scale = std::min(1.0 * (usable_width - kWindowFrame.width) / std::max(width, 1),
+                                1.0 * (usable_height - kWindowFrame.height) / std::max(height, 1));
+  if (scale <= 1) return {width, height};
+  return {static_cast<int>(width * scale), static_cast<int>(height * scale)};
 }
 
 std::unique_ptr<Display> OpenWindow(const std::string& title) {

@@ -15,9 +15,20 @@ namespace ostrabel::platform {
 /// part of the desktop that its panels leave free; at least 1.
 [[nodiscard]] int ZoomToFit(int width, int height, int usable_width, int usable_height);
 
-/// The largest whole zoom at which the window, in its frame, fits in the part of the desktop that its panels
-/// leave free, also when it shows the 640 x 480 plots; at least 1.
+/// The largest whole zoom at which the window, in its frame, shows the text screen within the part of the
+/// desktop that its panels leave free; at least 1.
 [[nodiscard]] int WindowZoom(int usable_width, int usable_height);
+
+struct WindowSize {
+  int width = 0;
+  int height = 0;
+  bool operator==(const WindowSize&) const = default;
+};
+
+/// The size of a window that shows a frame of `width` x `height` pixels: `zoom` times as large, or where that
+/// would not fit in the free part of the desktop, the largest of the frame's shape that does, but never
+/// smaller than the frame itself.
+[[nodiscard]] WindowSize SizeToShow(int width, int height, int zoom, int usable_width, int usable_height);
 
 /// Where a window's left or top edge goes so that the window, `frame` wider or higher in its borders, stays
 /// within the free part of the desktop that starts at `free_start` and is `free_size` long; a window too

@@ -55,7 +55,7 @@ IoCode FillBuffer(ui::Console& console, const files::DataFileSet& data, DataBuff
     const auto record = data.ReadSubtracted(run);
     if (!record) return record.code();
     buffer.Store(run, *record, data.runs()[run].subtracted_length);
-    console.WriteAt(".", 3 + count / kDotsInRow % kDotRows, 10 + count % kDotsInRow);
+    console.WriteProgressAt(".", 3 + count / kDotsInRow % kDotRows, 10 + count % kDotsInRow);
     ++count;
   }
   return IoCode::kOk;

@@ -51,12 +51,14 @@ ShineRate AskRate(ui::Console& console, char key, int last_channel) {
   return {};
 }
 
-void ShowRates(ui::Console& console, const std::vector<SubtractedRun>& runs) {
+/// The background rate and the dot of the `count`th run done, counted from 0.
+void ShowRunDone(ui::Console& console, int count, double rate) {
   constexpr int kInRow = 10;
   // Down to the bottom of the screen; the end-point rates of all runs can be printed.
   constexpr int kRows = 9;
-  for (int count = 0; count < std::min<int>(runs.size(), kInRow * kRows); ++count)
-    console.WriteAt(FormatFixed(runs[count].background, 8, 1), 17 + count / kInRow, 1 + 8 * (count % kInRow));
+  if (count < kInRow * kRows)
+    console.WriteAt(FormatFixed(rate, 8, 1), 17 + count / kInRow, 1 + 8 * (count % kInRow));
+  ShowPassDot(console, count);
 }
 
 void PrintOslBackgrounds(const files::Workspace& workspace, const std::vector<SubtractedRun>& runs) {
@@ -87,8 +89,9 @@ void OslSubtractMenu(const files::Workspace& workspace) {
                    : AskPassScope(console, "run", [&](int run) { return data.runs().Holds(run); });
     if (!scope) continue;
 
-    const PassResult result = SubtractOslRuns(data, scope->single, rate_of);
-    ShowRates(console, result.done);
+    const PassResult result = SubtractOslRuns(
+        data, scope->single, rate_of,
+        [&, count = 0](const SubtractedRun& run) mutable { ShowRunDone(console, count++, run.background); });
     if (!ShowPass(console, result, "run")) return;
     if (!result.done.empty()) shown_run = result.done.back().run;
     if (key == 'S') {

@@ -14,6 +14,12 @@ Failure Noted(PassResult& result, const SubtractedRun& run, platform::IoCode wri
   return WriteFailure(written);
 }
 
+/// Tells of the runs that were done since `first`.
+void Report(const PassResult& result, std::size_t first, const RunDone& done) {
+  if (!done) return;
+  for (std::size_t index = first; index < result.done.size(); ++index) done(result.done[index]);
+}
+
 PassResult Concluded(files::DataFileSet& data, PassResult result) {
   if (result.done.empty()) return result;
   const Failure synced = WriteFailure(data.Sync());
@@ -82,25 +88,29 @@ PassResult SubtractAllRuns(files::DataFileSet& data, std::span<const int> glows,
   return Concluded(data, std::move(result));
 }
 
-PassResult SubtractOslRuns(files::DataFileSet& data, std::optional<int> single_run,
-                           const ShineRate& rate_of) {
+PassResult SubtractOslRuns(files::DataFileSet& data, std::optional<int> single_run, const ShineRate& rate_of,
+                           const RunDone& done) {
   PassResult result;
   for (int run = 0; run < data.runs().size() && !result.failure; ++run) {
     const records::RunEntry& entry = data.runs()[run];
-    if (entry.is_osl() && !entry.is_background() && single_run.value_or(run) == run)
-      result.failure = SubtractShine(data, run, rate_of, result);
+    if (!entry.is_osl() || entry.is_background() || single_run.value_or(run) != run) continue;
+    const std::size_t first = result.done.size();
+    result.failure = SubtractShine(data, run, rate_of, result);
+    Report(result, first, done);
   }
   return Concluded(data, std::move(result));
 }
 
 PassResult SaaSubtractPass(files::DataFileSet& data, std::optional<int> single_disk, double shine_time,
-                           const DiskRate& rate_of) {
+                           const DiskRate& rate_of, const RunDone& done) {
   PassResult result;
   for (const files::AliquotEntry& entry : data.aliquots().entries) {
     if (result.failure) break;
     if (single_disk.value_or(entry.disk()) != entry.disk()) continue;
     if (const std::optional<double> rate = rate_of(entry.group)) {
+      const std::size_t first = result.done.size();
       result.failure = SubtractSaaDisk(data, entry.group, shine_time * *rate, result);
+      Report(result, first, done);
     } else {
       ++result.skipped;
     }

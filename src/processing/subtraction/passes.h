@@ -45,12 +45,15 @@ using GlowDone = std::function<void(const GlowPair&, const SubtractedRun&)>;
                                          const PairGlow& pair_of, const records::SystemParameters& parameters,
                                          const GlowDone& done = {});
 
+/// Told of each run as soon as its net curve has been written.
+using RunDone = std::function<void(const SubtractedRun&)>;
+
 /// The background of a shine in counts per second; nothing skips it.
 using ShineRate = std::function<std::optional<double>(const records::CurveRecord&)>;
 
 /// All OSL measurements, or the one run if it is such. They end up selected.
 [[nodiscard]] PassResult SubtractOslRuns(files::DataFileSet& data, std::optional<int> single_run,
-                                         const ShineRate& rate_of);
+                                         const ShineRate& rate_of, const RunDone& done = {});
 
 /// The same for a disk of the additive method.
 using DiskRate = std::function<std::optional<double>(const files::AliquotGroup&)>;
@@ -58,6 +61,7 @@ using DiskRate = std::function<std::optional<double>(const files::AliquotGroup&)
 /// Takes the background of `shine_time` seconds off every measurement of all disks, or of the one. The
 /// aliquot table follows.
 [[nodiscard]] PassResult SaaSubtractPass(files::DataFileSet& data, std::optional<int> single_disk,
-                                         double shine_time, const DiskRate& rate_of);
+                                         double shine_time, const DiskRate& rate_of,
+                                         const RunDone& done = {});
 
 }  // namespace ostrabel::processing

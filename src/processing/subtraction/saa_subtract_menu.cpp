@@ -97,7 +97,8 @@ void SaaSubtractMenu(const files::Workspace& workspace) {
     if (!scope) continue;
 
     const PassResult result =
-        SaaSubtractPass(data, scope->single, parms->first_measurement->time_bases.TotalSeconds(), rate_of);
+        SaaSubtractPass(data, scope->single, parms->first_measurement->time_bases.TotalSeconds(), rate_of,
+                        [&, count = 0](const SubtractedRun&) mutable { ShowPassDot(console, count++); });
     if (!result.done.empty()) console.WriteAt(FormatFixed(result.done.back().background, 8, 1), 17, 1);
     // A read error ends a manual pass alone; the Compute menu still ends once this one does.
     if (!ShowPass(console, result, "disk") && (key != 'M' || result.failure->writing)) return;

@@ -92,12 +92,15 @@ std::optional<PassScope> AskPassScope(ui::Console& console, std::string_view nou
   return single ? std::optional(PassScope{single}) : std::nullopt;
 }
 
-bool ShowPass(ui::Console& console, const PassResult& result, std::string_view noun) {
+void ShowPassDot(ui::Console& console, int count) {
   constexpr int kDotsInRow = 40;
   // Four rows of dots, down to the row above the background rates; the runs beyond them go on without one.
   constexpr int kDotRows = 4;
-  for (int count = 0; count < std::min<int>(result.done.size(), kDotsInRow * kDotRows); ++count)
-    console.WriteAt(".", 13 + count / kDotsInRow, 3 + count % kDotsInRow);
+  if (count < kDotsInRow * kDotRows)
+    console.WriteProgressAt(".", 13 + count / kDotsInRow, 3 + count % kDotsInRow);
+}
+
+bool ShowPass(ui::Console& console, const PassResult& result, std::string_view noun) {
   if (ShowFailure(console, result.failure)) return false;
   if (result.skipped > 0) {
     ui::ShowNotice(

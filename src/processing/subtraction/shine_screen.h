@@ -42,8 +42,9 @@ std::optional<PassScope> AskPassScope(ui::Console& console, std::string_view nou
 std::optional<int> AskNumber(ui::Console& console, const ui::Rect& field,
                              const std::function<bool(int)>& acceptable);
 
-/// A dot for each run done, then the failure, or a notice of the runs or disks that were skipped. Returns
-/// whether the pass went to its end.
+/// The dot of the `count`th run done in a pass, counted from 0, shown while the pass goes on.
+void ShowPassDot(ui::Console& console, int count);
+/// The failure, or a notice of the runs or disks that were skipped. Returns whether the pass went to its end.
 bool ShowPass(ui::Console& console, const PassResult& result, std::string_view noun);
 
 }  // namespace ostrabel::processing

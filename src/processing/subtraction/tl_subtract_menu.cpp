@@ -159,6 +159,7 @@ class TlSubtraction {
     console_.WriteAt(fmt::format("{:2} Subtracted from {:2} Shift is {}C", pair.background, pair.glow,
                                  records::FormatFixed(pair.shift, 8, 1)),
                      13, 26);
+    console_.machine().Present();
   }
 
   const files::Workspace& workspace_;

@@ -115,7 +115,7 @@ TEST_F(OpenDataFileTest, AFailedFileOperationIsToldOnTheStatusLines) {
   }
 }
 
-TEST_F(OpenDataFileTest, ACompanionThatCannotBeMadeIsToldBeforeTheSynopsis) {
+TEST_F(OpenDataFileTest, ACompanionThatCannotBeMadeIsToldAfterTheScan) {
   test::WriteDataFile(pc, "DATA\\A.DAT", {Glow(1), Glow(2)}, {.companion = false});
   test::WriteAliquotFile(pc, "DATA\\A.SAD", {test::ShortShine(1, 900)}, {.companion = false});
   console.files().SetWriteFault([] { return platform::IoCode::kDiskWriteError; });
@@ -128,13 +128,39 @@ TEST_F(OpenDataFileTest, ACompanionThatCannotBeMadeIsToldBeforeTheSynopsis) {
                 "Can't open .SAB file, transfer .SAD to new disk", "SYNOPSIS OF A.SAD", "DATA\\A.SAB"}};
   for (const auto& c : cases) {
     mode.aliquots = c.aliquots;
-    pc.Start([&] { opened_ = OpenDataFile(workspace); }).Press("F \"a\" Enter C");
+    pc.Start([&] { opened_ = OpenDataFile(workspace); })
+        .Press("F \"a\" Enter C")
+        .Answer("File synopsis. C(ontinue", "C")
+        .Await(c.told);
     EXPECT_TRUE(pc.ShowsAt(5, 31, c.missing)) << c.synopsis;
     EXPECT_TRUE(pc.ShowsAt(6, 31, c.told)) << c.synopsis;
-    pc.Press("Space").Answer("File synopsis. C(ontinue", "C").Answer(c.synopsis, "C").Finish();
+    pc.Press("Space").Answer(c.synopsis, "C").Finish();
     EXPECT_TRUE(opened_ && !data.has_companion()) << c.synopsis;
     EXPECT_FALSE(pc.Exists(c.companion)) << c.synopsis;
   }
+}
+
+TEST_F(OpenDataFileTest, TheOperatorSeesTheScanGoOnAfterTheQuestion) {
+  test::WriteDataFile(pc, "DATA\\A.DAT", std::vector(45, Glow(1)), {.companion = false});
+  std::vector<std::string> frames;
+  pc.OnPresent(
+      [&](const platform::Machine&) { frames.push_back(pc.TextAt(5, 31, 15) + pc.TextAt(6, 31, 44)); });
+  pc.Start([&] { opened_ = OpenDataFile(workspace); })
+      .Press("F \"a\" Enter C")
+      .Await("File synopsis. C(ontinue");
+  EXPECT_TRUE(pc.ShowsAt(6, 48, "P(rint"));
+  EXPECT_TRUE(frames.empty());
+  pc.machine().TakeKey({'C'});
+  pc.Await("No A.SUB data file, will make one.");
+  // One frame for each run, each with its dot.
+  ASSERT_EQ(frames.size(), 45U);
+  for (const int run : {0, 1, 39, 44}) {
+    EXPECT_EQ(frames[run], "  Generating FS  " + std::string(std::min(run + 1, 40), '.') +
+                               std::string(42 - std::min(run + 1, 40), ' '))
+        << run;
+  }
+  pc.Answer("SYNOPSIS OF A.DAT", "C").Finish();
+  EXPECT_TRUE(opened_ && pc.Exists("DATA\\A.SUB"));
 }
 
 TEST_F(OpenDataFileTest, TheSynopsisDotsRunInLinesOfForty) {

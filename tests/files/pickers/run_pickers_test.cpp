@@ -85,6 +85,11 @@ TEST(SelectRuns, TheMouseTogglesWhatItClicksAndWhatItIsDraggedOver) {
 
 TEST(SelectRuns, ADisplayShowsColoursAndPagesRound) {
   Pickers lab(false);
+  // Marked or not, each run keeps its own colour.
+  lab.Pick({.mode = PickMode::kDisplay, .all_runs = true, .invert = true});
+  EXPECT_EQ(lab.pc.AttributeAt(7, 2), 0x4F);
+  EXPECT_EQ(lab.pc.AttributeAt(3, 2), ui::kNormal);
+  lab.pc.Press("C").Finish();
   lab.Pick({.mode = PickMode::kDisplay, .all_runs = true});
   EXPECT_EQ(lab.pc.AttributeAt(7, 2), 0x4F);
   EXPECT_TRUE(lab.pc.Press("P").ShowsAt(3, 2, " 80 N"));

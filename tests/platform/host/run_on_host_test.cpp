@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <csignal>
 #include <cstdlib>
+#include <thread>
 
 #include "platform/machine.h"
 #include "support/program_on_terminal.h"
@@ -51,6 +53,33 @@ TEST(RunOnHost, ShowsTheLastStateAndRestoresTheTerminalOnEveryWayOut) {
     EXPECT_EQ(program.End(), end);
     EXPECT_TRUE(program.Echoes());
   }
+}
+
+TEST(RunOnHost, SendsTheDotsOfAScanThatNeverWaitsWhileItRuns) {
+  // A scan slowed on purpose: each record takes a good part of a frame, and its dot is presented.
+  test::ProgramOnTerminal program({{"OSTRABEL_READER", "sim"}}, [] {
+    return RunOnHost("Probe", [](Machine& machine, const Settings&) {
+      machine.text().GotoXY(33, 5);
+      machine.text().Write("Generating FS");
+      for (int record = 0; record < 20; ++record) {
+        std::this_thread::sleep_for(30ms);
+        machine.text().page()[5 * kColumns + 32 + record].character = '.';
+        machine.Present();
+      }
+      machine.text().Clear();
+      machine.text().Write("Done");
+      while (!machine.keyboard().KeyWaiting()) machine.Wait(WakeOn::kInput);
+      return 0;
+    });
+  });
+  ASSERT_TRUE(program.Await("Done"));
+  const std::string& sent = program.output();
+  const std::size_t start = sent.find("Generating FS");
+  ASSERT_NE(start, std::string::npos);
+  const auto dots = std::count(sent.begin() + start, sent.begin() + sent.find("Done"), '.');
+  EXPECT_GE(dots, 10);
+  program.Type('x');
+  EXPECT_EQ(program.End(), 0);
 }
 
 TEST(RunOnHost, TakesALostTerminalForCtrlBreak) {

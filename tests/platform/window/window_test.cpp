@@ -5,17 +5,40 @@
 namespace ostrabel::platform {
 namespace {
 
-TEST(WindowZoom, IsTheLargestThatLeavesRoomForThePanelsAndForThePlots) {
+TEST(WindowZoom, IsTheLargestAtWhichTheTextScreenFitsBesideThePanels) {
   struct Case {
     int width;
     int height;
     int zoom;
   };
-  // Free parts of desktops, with or without a panel; the plots are 480 rows high.
-  const Case cases[] = {{1920, 1080, 2}, {1920, 1048, 2}, {1366, 728, 1},  {1280, 770, 1}, {2560, 1408, 2},
-                        {2560, 1600, 3}, {3840, 2128, 4}, {1080, 1880, 1}, {0, 0, 1}};
+  // Free parts of desktops, with or without a panel; the text screen is 640 x 400 and the borders take 48
+  // rows.
+  const Case cases[] = {{1600, 900, 2},  {1600, 848, 2},  {1600, 847, 1},  {1920, 1008, 2}, {1366, 728, 1},
+                        {2560, 1408, 3}, {3840, 2128, 5}, {1080, 1880, 1}, {0, 0, 1}};
   for (const auto& [width, height, zoom] : cases) {
     EXPECT_EQ(WindowZoom(width, height), zoom) << width << " x " << height;
+  }
+}
+
+TEST(SizeToShow, ScalesAFrameThatDoesNotFitAtTheZoomIntoTheFreePartOfTheDesktop) {
+  struct Case {
+    int width;
+    int height;
+    int zoom;
+    int usable_width;
+    int usable_height;
+    WindowSize shown;
+  };
+  const Case cases[] = {
+      {640, 400, 2, 1600, 900, {1280, 800}},     // the text screen at its zoom
+      {640, 480, 2, 1600, 900, {1136, 852}},     // a plot, as high as the desktop leaves room for
+      {640, 480, 2, 1920, 1080, {1280, 960}},    // a plot that fits at the zoom
+      {1024, 768, 2, 1920, 1080, {1376, 1032}},  // a larger graphics mode
+      {800, 600, 1, 640, 480, {800, 600}},       // never smaller than the frame itself
+  };
+  for (const auto& [width, height, zoom, usable_width, usable_height, shown] : cases) {
+    EXPECT_EQ(SizeToShow(width, height, zoom, usable_width, usable_height), shown)
+        << width << " x " << height << " on " << usable_width << " x " << usable_height;
   }
 }
 

@@ -212,6 +212,18 @@ TEST_F(Subtraction, TheShinePanelCountsToTheLastRunAndDotsGoOnBelowTheMenu) {
   pc.Press("Space").Answer("Print BGs?", "N E").Finish();
 }
 
+TEST_F(Subtraction, EachShineIsShownAsItIsSubtracted) {
+  lab.mode.osl_data = true;
+  Start({Shine(1, {0, 1, 2, 0}).Channels({103, 40, 20}), Flat(4, 9),
+         Shine(2, {0, 0, 1, 2}).Channels({105, 50, 50})});
+  // What reaches the operator while the pass goes on: its dots and the rates found.
+  std::vector<std::string> frames;
+  pc.OnPresent(
+      [&](const platform::Machine&) { frames.push_back(pc.TextAt(13, 3, 3) + "|" + pc.TextAt(17, 1, 16)); });
+  pc.Press("S").Type("4\r2\r1\r3\rY").Answer("Print BGs?", "N E").Finish();
+  EXPECT_THAT(frames, testing::ElementsAre(".  |    30.0        ", ".. |    30.0     5.0"));
+}
+
 TEST_F(Subtraction, ShortShinesLoseTheDeviceTheTypedOrTheirDisksMeasuredBackground) {
   lab.mode.aliquots = files::AliquotMode::kSingleAdditive;
   const auto device = [](records::AliquotRecord& r) {
@@ -229,8 +241,11 @@ TEST_F(Subtraction, ShortShinesLoseTheDeviceTheTypedOrTheirDisksMeasuredBackgrou
     return values;
   };
 
+  std::vector<std::string> dots;  // As each measurement is subtracted.
+  pc.OnPresent([&](const platform::Machine&) { dots.push_back(pc.TextAt(13, 3, 4)); });
   Start().Answer("excitation power: 100.0%", "R");
   EXPECT_THAT(signals(), testing::ElementsAre(960, 460, 360));
+  EXPECT_THAT(dots, testing::ElementsAre(".   ", "..  ", "... "));
   pc.Type("M50\rYN4\r3\r");
   EXPECT_THAT(signals(), testing::ElementsAre(960, 400, 300));
   pc.Press("S E").Finish();
