@@ -151,7 +151,7 @@ TEST_F(OpenDataFileTest, TheOperatorSeesTheScanGoOnAfterTheQuestion) {
   EXPECT_TRUE(pc.ShowsAt(6, 48, "P(rint"));
   EXPECT_TRUE(frames.empty());
   pc.machine().TakeKey({'C'});
-  pc.Await("No A.SUB data file, will make one.");
+  pc.Await("No C:\\LAB\\DATA\\A.SUB data file, will make one.");
   // One frame for each run, each with its dot.
   ASSERT_EQ(frames.size(), 45U);
   for (const int run : {0, 1, 39, 44}) {
