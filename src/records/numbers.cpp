@@ -45,7 +45,10 @@ std::string OneDigit(double x) {
 std::string ThreeDigits(double x) {
   double hundreds = std::abs(x) * 100;
   int exponent = 0;
-  for (; hundreds > 999; hundreds /= 10) ++exponent;
+  while (hundreds > 999) {
+    hundreds /= 10;
+    ++exponent;
+  }
   std::string digits = IntToStr(Round(hundreds));
   digits.insert(1, ".");
   return fmt::format("{}{}E{}", x < 0 ? "-" : "", digits, exponent);

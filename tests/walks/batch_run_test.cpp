@@ -338,6 +338,20 @@ TEST(BatchRun, ANormFileIsFoundByAnyOfItsDetectorsFiles) {
   EXPECT_FALSE(pc.Exists("DATA\\NRM.DAT"));
 }
 
+TEST(BatchRun, AShineKeepsTheMeasuredBackgroundThoughASignedWordCouldNotHoldIt) {
+  CarouselPc pc;
+  pc.reader().script().counts = [](const CurvePoint& at, int) { return at.point == 30 ? 4000 : 10; };
+  BatchRecord background = InfraredShine(0);
+  background.measurement = background.natural = false;
+  pc.EnterMode("O").Press("M").Answer("Use l(ast channel", "L").Await("(last channel)");
+  pc.LoadProgram({background, InfraredShine(0)}).OpenFile("T");
+  pc.Press("G Y").Answer(kReaderPanel, "G");
+  pc.AwaitMenu();
+  const auto curves = StoredCurves(pc, kScriptData);
+  ASSERT_THAT(curves, SizeIs(2));
+  EXPECT_EQ(curves[1].time_bases.background_rate(), 4000) << "the rate measured in the last channel before";
+}
+
 TEST(BatchRun, ADeclinedNormFileLeavesTheOneNamedBefore) {
   CarouselPc pc;
   pc.WriteFile("DATA\\OLD.DAT", "");
