@@ -155,6 +155,14 @@ TEST_F(BatchEditor, ADataFileRecordGivesNoDose) {
   EXPECT_THAT(Column(table.records(), &BatchRecord::irradiation_time), ElementsAre(40, 0, 40));
 }
 
+TEST_F(BatchEditor, LeavesAProgramOfControlRecordsAloneUnloaded) {
+  Edit().Press(R"(N C F "NEW" Enter C)");
+  EXPECT_TRUE(pc.ShowsAt(5, 19, "  0  New file: DATA\\NEW.DAT "));
+  pc.Press("E").Finish();
+  EXPECT_EQ(table.size(), 1);
+  EXPECT_FALSE(table.program_loaded) << "it has nothing to measure";
+}
+
 TEST_F(BatchEditor, ProtectsTheRunsAndTheFileOfAHalfRunProgram) {
   test::WriteDataFile(pc, "DATA\\A.DAT", {test::Glow(0), test::Glow(1)});
   ASSERT_FALSE(data.OpenForAdding("DATA\\A.DAT", {}));

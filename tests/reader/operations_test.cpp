@@ -22,6 +22,29 @@ TEST(Waits, SecondsCountFromTheCallAndKeepTheStatusCurrent) {
   EXPECT_EQ(lines, 4);
 }
 
+TEST(Waits, AFlushBeforeAHeatingDropsTheTypedKeysAndWaitsOnlyWhileAButtonIsHeld) {
+  ReaderBench pc(SystemType::kQX50, {.mouse = true});
+  pc.reader().script().silent = true;
+  platform::Mouse& mouse = pc.machine().mouse();
+  pc.machine().keyboard().Push({'A'});
+  FlushAndWait(pc.console, pc.link(), false);
+  EXPECT_FALSE(pc.console.KeyWaiting());
+  EXPECT_EQ(pc.machine().clock().Now(), 0ms);
+
+  mouse.HostButton(platform::MouseButton::kLeft, true);
+  pc.Start([&] { FlushAndWait(pc.console, pc.link(), false); });
+  EXPECT_TRUE(pc.LetTimePass(1min).running());
+  mouse.HostButton(platform::MouseButton::kLeft, false);
+  pc.Finish();
+
+  // A line from the reader ends the wait as well, and is decoded.
+  pc.reader().script().silent = false;
+  mouse.HostButton(platform::MouseButton::kLeft, true);
+  const int before = pc.link().status().time;
+  pc.Start([&] { FlushAndWait(pc.console, pc.link(), false); }).Finish();
+  EXPECT_GT(pc.link().status().time, before);
+}
+
 TEST(Carousel, AQX80LowersItsLiftsAndFindsItsPositionBeforeAMove) {
   ReaderBench pc(SystemType::kQX80);
   pc.reader().mechanism().LosePosition();

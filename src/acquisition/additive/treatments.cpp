@@ -76,6 +76,8 @@ bool SaaPreheat(Station& station, const records::BatchRecord& run) {
       .low_temperature =
           std::max(station.parameters().cool_temperature, station.osl_block().time_bases.sample_temperature)};
   const bool purge = station.status().Has(reader::StatusFlag::kPurge);
+  // Keys typed during the irradiation are not meant for the heating, and a button still held is let go first.
+  reader::FlushAndWait(station.console, station.link(), false);
   BeginPrintedLine(station, fmt::format("Preheating Pos {} {}sec at temp {}", run.position, heating.hold_time,
                                         heating.end_temperature));
 

@@ -16,18 +16,26 @@ constexpr std::chrono::seconds kBetweenCalls{10};
 constexpr int kBeepsPerCall = 4;
 constexpr std::string_view kDiskRemark = "disk#";
 
+/// The pause stands higher on the screen than the messages of the bottom line.
+graphics::Point PausePlace(const graphics::PlotLayout& layout) {
+  return {layout.plot_left, layout.max_y - layout.TextHeights(1.5)};
+}
+
 void ShowPauseMessage(Station& station, std::string_view message) {
   if (station.graphics.TextModeActive()) return station.console.WriteAt(message, 25, 20);
   graphics::Plot& plot = station.graphics.plot();
-  const graphics::PlotLayout& layout = plot.layout();
-  plot.FullViewport().Text({layout.plot_left, layout.max_y - layout.TextHeights(1.5)}, message,
-                           plot.colours().text);
+  plot.FullViewport().Text(PausePlace(plot.layout()), message, plot.colours().text);
 }
 
 void ClearPauseMessage(Station& station, std::string_view message) {
   if (station.graphics.TextModeActive())
     return station.console.WriteAt(std::string(message.size(), ' '), 25, 20);
-  station.graphics.plot().ClearBottomLine();
+  graphics::Plot& plot = station.graphics.plot();
+  // Clearing the bottom line alone would leave the top of the letters standing, and a clearing no wider
+  // than the message keeps the axis labels beside it, whose last row it shares.
+  const graphics::Point place = PausePlace(plot.layout());
+  plot.Clear(place, {place.x + plot.FullViewport().TextWidth(message) - 1, plot.layout().bottom_line_y()});
+  plot.ClearBottomLine();
 }
 
 /// False when the operator aborts.

@@ -16,6 +16,7 @@
 #include "ui/line_editor.h"
 #include "ui/menu.h"
 #include "ui/messages.h"
+#include "ui/number_prompts.h"
 
 namespace ostrabel::processing {
 namespace {
@@ -136,7 +137,7 @@ class Normalization {
     const auto text = ui::EditLine(console_, cell.row, cell.col + kFactorOffset, 10, shown);
     if (!text) return false;
     // A field that was left as it was keeps the digits that it had no room to show.
-    const double factor = *text == shown ? old : records::StrToReal(*text).value_or(0);
+    const double factor = *text == shown ? old : ui::ParseTypedNumber(*text).value_or(0);
     if (factor > 0) FactorOf(disk) = factor;
     return factor > 0;
   }

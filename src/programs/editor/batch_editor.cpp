@@ -100,6 +100,7 @@ void EditBatchProgram(const ProgramContext& context, bool use_last_channel) {
         break;
     }
   }
+  // File and pause records alone measure nothing: such a program must not start a night.
   table.program_loaded = table.HasRuns();
 }
 

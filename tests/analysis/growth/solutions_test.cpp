@@ -4,6 +4,7 @@
 #include "analysis/growth/plots/growth_plot.h"
 #include "analysis/growth/plots/solution_plot.h"
 #include "analysis/growth/reports/solution_log.h"
+#include "analysis/growth/solving/growth_step.h"
 #include "analysis/growth/solving/solution_table.h"
 #include "records/numbers.h"
 #include "support/graphics_test.h"
@@ -36,6 +37,34 @@ TEST(SolutionAverages, CountWarningsButNotFailuresOrGaps) {
   EXPECT_EQ(weighted.count, 2) << "a solution without an error has no weight";
   EXPECT_DOUBLE_EQ(weighted.ed, 12);
   EXPECT_NEAR(weighted.error, 0.894, 0.001);
+}
+
+TEST(SolutionComment, KeepsWhatTheEdMarkerOnTheFittedCurveLeavesOfTheDetail) {
+  using fitting::FitMethod;
+  constexpr std::string_view kDetail = "not real root; ";
+  const struct {
+    FitMethod method;
+    FitStatus status;
+    std::string kept;
+    std::string comment;
+  } kCases[] = {
+      {FitMethod::kTotalBleach, FitStatus::kOk, "O.K. not real root; ", ""},
+      {FitMethod::kPartialBleach, FitStatus::kRootWarning, "", ""},
+      // No marker is set on a curve that failed.
+      {FitMethod::kPartialBleach, FitStatus::kIllConditioned, "", "not real root; "},
+      {FitMethod::kRegenerative, FitStatus::kOk, "first; not real root; ", "first; not real root; "},
+      {FitMethod::kRegenerative, FitStatus::kOk, "", "not real root; "},
+      {FitMethod::kSingleAliquot, FitStatus::kOk, "", "O.K. not real root; "},
+      {FitMethod::kAdditive, FitStatus::kOk, "first; ", "not real root; first; "},
+  };
+  for (const auto& one : kCases) {
+    GrowthStep step;
+    step.solution.method = one.method;
+    step.solution.fit.status = one.status;
+    step.solution.fit.solver_message = kDetail;
+    step.kept_message = one.kept;
+    EXPECT_EQ(SolverMessage(step), one.comment) << fitting::FitMethodName(one.method) << " " << one.kept;
+  }
 }
 
 TEST(SolutionPlot, ScalesToEverySolutionOfTheRangeAndNeverToNothing) {

@@ -74,7 +74,9 @@ TEST_F(Normalization, TypedFactorsReachTheCurvesOnlyWhenSaved) {
   Start({Net(1, 100, 2), Shine(21, {0, 2, 0, 0}).Subtracted({-1, 8, 6}), Net(22, 100)});
   pc.Press("M Enter \"4\" Enter C E");
   EXPECT_THAT(Stored(0), ElementsAre(2, -1, -1));
-  pc.Press("M Right Down Enter \"-3\" Enter").Click(4, 25).Type("2\r").Click(24, 3).Press("N");
+  // A factor is read as every typed number is: "3 " is none, and a comma is a decimal point.
+  pc.Press("M Right Down Enter \"-3\" Enter Enter \"3 \" Enter").Click(4, 25).Type("2,0\r").Click(24, 3);
+  pc.Press("N");
   pc.Answer("Some data in the file are normalized", "E").Finish();
   EXPECT_THAT(Stored(0), ElementsAre(4, 2, -1));
   EXPECT_THAT(Stored(1), ElementsAre(2.5, 4, 2.5));

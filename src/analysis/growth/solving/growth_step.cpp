@@ -46,14 +46,29 @@ std::string KeptMessage(FitMethod method, std::string_view first_message, const 
 }
 
 std::string SolverMessage(const GrowthStep& step) {
-  // The residual line is drawn to the fitted curve at the dose, and evaluating the curve there clears the
-  // solver's detail: a usable residual dose shows its status alone.
-  if (step.solution.method == FitMethod::kTotalBleach && step.solution.usable()) return {};
   constexpr std::size_t kLongestKept = 80;
   constexpr std::size_t kLongest = 255;
-  const std::string message =
-      std::string(step.solution.fit.solver_message) + step.kept_message.substr(0, kLongestKept);
-  return message.substr(0, kLongest);
+  const Solution& solution = step.solution;
+  const std::string detail(solution.fit.solver_message);
+  // Setting the ED marker on a fitted curve evaluates the curve there, which clears the solver's detail.
+  // What the comment then holds depends on whether the kept message is added before the marker or after.
+  switch (solution.method) {
+    case FitMethod::kTotalBleach:
+    case FitMethod::kPartialBleach:
+      // Before: a usable residual or R-dose shows its status alone.
+      if (solution.usable()) return {};
+      break;
+    case FitMethod::kRegenerative:
+      // After: the message kept through the edits stands in place of the last fit's detail.
+      if (solution.usable() && !step.kept_message.empty()) return step.kept_message.substr(0, kLongestKept);
+      break;
+    case FitMethod::kSingleAliquot:
+      // After, and the growth of a disk keeps its status with its detail, so the status is told twice.
+      return fmt::format("{} {}", FitStatusMessage(solution.fit.status), detail).substr(0, kLongestKept);
+    default:
+      break;
+  }
+  return (detail + step.kept_message.substr(0, kLongestKept)).substr(0, kLongest);
 }
 
 GrowthGroups SelectGroups(const AnalysisContext& context, int index, std::optional<int> range_high) {

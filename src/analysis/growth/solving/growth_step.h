@@ -29,8 +29,8 @@ struct GrowthStep {
 [[nodiscard]] std::string KeptMessage(fitting::FitMethod method, std::string_view first_message,
                                       const Solution& last, bool refitted);
 
-/// The solver's detail on the last fit of the step, followed by the message kept from the editing; nothing
-/// for a usable residual dose.
+/// What the comment shows after the status: the solver's detail on the last fit of the step, followed by the
+/// message kept from the editing, as far as drawing the ED marker leaves them.
 [[nodiscard]] std::string SolverMessage(const GrowthStep& step);
 
 /// The groups as the analysis type names them, without the points that the operator has deleted.
