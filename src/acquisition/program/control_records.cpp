@@ -16,18 +16,25 @@ constexpr std::chrono::seconds kBetweenCalls{10};
 constexpr int kBeepsPerCall = 4;
 constexpr std::string_view kDiskRemark = "disk#";
 
+/// A little above the bottom line, so that the bottom message of a run may still stand below it.
+int PauseMessageTop(const graphics::PlotLayout& layout) { return layout.max_y - layout.TextHeights(1.5); }
+
 void ShowPauseMessage(Station& station, std::string_view message) {
   if (station.graphics.TextModeActive()) return station.console.WriteAt(message, 25, 20);
   graphics::Plot& plot = station.graphics.plot();
   const graphics::PlotLayout& layout = plot.layout();
-  plot.FullViewport().Text({layout.plot_left, layout.max_y - layout.TextHeights(1.5)}, message,
-                           plot.colours().text);
+  plot.FullViewport().Text({layout.plot_left, PauseMessageTop(layout)}, message, plot.colours().text);
 }
 
 void ClearPauseMessage(Station& station, std::string_view message) {
   if (station.graphics.TextModeActive())
     return station.console.WriteAt(std::string(message.size(), ' '), 25, 20);
-  station.graphics.plot().ClearBottomLine();
+  graphics::Plot& plot = station.graphics.plot();
+  const graphics::PlotLayout& layout = plot.layout();
+  // The bottom line alone would leave the tops of the message's letters on the plot.
+  const int top = PauseMessageTop(layout);
+  plot.Clear({layout.plot_left, top}, {layout.max_x, top + layout.text_height - 1});
+  plot.ClearBottomLine();
 }
 
 /// False when the operator aborts.
