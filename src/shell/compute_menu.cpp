@@ -145,7 +145,7 @@ void EnsureOpenFile(Laboratory& lab) {
 bool HoldsOslCurve(const files::DataFileSet& data) {
   if (data.measuring()) return IsOslRecord(data.current_curve());
   if (data.runs().empty()) return false;
-  const int last = data.runs().size() - 1;
+  const int last = data.runs().last_run_index();
   if (data.kind() == files::DataKind::kAliquots) {
     const auto record = data.ReadAliquot(last);
     return record && records::IsOslCode(record->run_kind_code);

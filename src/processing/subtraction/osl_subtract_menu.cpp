@@ -22,7 +22,7 @@ ShineScreen ScreenOf(const files::DataFileSet& data, const CurveRecord& shown) {
       .stored_item = "Re-subtract from BG info",
       .measured_item = "Shinedown endpt integration (single/global)",
       .parms_title = "OSL PARMS FOR " + data.name(),
-      .count_line = fmt::format("{:3} curves in file", data.runs().size() - 1),
+      .count_line = fmt::format("{:3} curves in file", data.runs().last_run_index()),
       .background_line = "current BG = " + FormatFixed(shown.time_bases.background_rate(), 6, 1) + "cts/sec",
       .time_bases = shown.time_bases,
       .light_source = shown.run_kind() % 10,

@@ -2,33 +2,30 @@
 
 #include <gtest/gtest.h>
 
-#include <tuple>
+#include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "support/station_bench.h"
 
 namespace ostrabel::acquisition {
 namespace {
 
-TEST(OperatorPause, LeavesNoTraceOfItsMessageOnTheRunScreen) {
+// The plot stays up while the operator changes the platter, and keeps no trace of the call afterwards.
+TEST(OperatorPause, TheMessageOnAPlotLeavesNoInkBehind) {
   test::StationBench pc;
   Station& station = pc.station;
-  ASSERT_TRUE(station.table.Install({{.position = -1, .remark = "!Load batch #2"}}));
-  pc.Start([&] {
-    station.graphics.EnterGraphics();
-    std::ignore = TakeControlRecords(station, false);
-  });
-  pc.Answer("Load batch #2 and press any key ('A' - Aborts)", "Space").Finish();
+  station.graphics.EnterGraphics();
+  const graphics::Plot& plot = station.graphics.plot();
+  const std::vector<std::uint8_t> before(plot.bitmap().pixels().begin(), plot.bitmap().pixels().end());
+  ASSERT_TRUE(station.table.Install({{.position = -1, .remark = "!Load batch #1 disks 0-9"},
+                                     {.ramp_rate = 5, .max_temperature = 200, .measurement = true}}));
+  NextStep next = NextStep::kStop;
+  pc.Start([&] { next = TakeControlRecords(station, false); });
+  pc.Answer("Load batch #1 disks 0-9 and press any key ('A' - Aborts)", "Space").Finish();
+  EXPECT_EQ(next, NextStep::kRun);
   EXPECT_EQ(station.console.LastKey(), '!');
-  EXPECT_EQ(station.table.program_run_index, 1);
-
-  const graphics::PlotLayout& layout = station.graphics.plot().layout();
-  const platform::Bitmap& bitmap = *pc.machine().bitmap();
-  for (int y = layout.max_y - layout.TextHeights(2); y <= layout.max_y; ++y) {
-    int ink = 0;
-    for (int x = layout.plot_left; x <= layout.max_x; ++x) ink += bitmap.At({x, y}) != 0;
-    EXPECT_EQ(ink, 0) << "row " << y;
-  }
-  EXPECT_TRUE(bitmap.strings().empty());
+  EXPECT_TRUE(std::ranges::equal(plot.bitmap().pixels(), before));
 }
 
 }  // namespace
