@@ -96,24 +96,24 @@ std::optional<AliquotMode> AskAliquotKind(ui::Console& console) {
   return key == 'M' ? std::optional(AliquotMode::kMultiple) : std::nullopt;
 }
 
-/// The first run stands for the file.
-struct FirstRun {
+/// What one run of the file says of the kind of its data.
+struct RunKind {
   bool osl = false;
   bool regenerative = false;
 };
 
-FirstRun ReadFirstRun(const files::DataFileSet& data) {
-  if (data.runs().empty()) return {};
+RunKind ReadRunKind(const files::DataFileSet& data, int index) {
   if (data.kind() == files::DataKind::kAliquots) {
-    const auto record = data.ReadAliquot(0);
+    const auto record = data.ReadAliquot(index);
     return {.osl = record && records::IsOslCode(record->run_kind_code)};
   }
-  const auto record = data.ReadCurve(0);
+  const auto record = data.ReadCurve(index);
   return {.osl = record && IsOslRecord(*record), .regenerative = record && record->regenerative};
 }
 
+/// The first run stands for the file.
 void SetOslDataMode(Laboratory& lab) {
-  const FirstRun first = ReadFirstRun(lab.data);
+  const RunKind first = lab.data.runs().empty() ? RunKind{} : ReadRunKind(lab.data, 0);
   lab.mode.osl_data = first.osl || first.regenerative;
 }
 
@@ -144,14 +144,7 @@ void EnsureOpenFile(Laboratory& lab) {
 /// opening read.
 bool HoldsOslCurve(const files::DataFileSet& data) {
   if (data.measuring()) return IsOslRecord(data.current_curve());
-  if (data.runs().empty()) return false;
-  const int last = data.runs().last_run_index();
-  if (data.kind() == files::DataKind::kAliquots) {
-    const auto record = data.ReadAliquot(last);
-    return record && records::IsOslCode(record->run_kind_code);
-  }
-  const auto record = data.ReadCurve(last);
-  return record && IsOslRecord(*record);
+  return !data.runs().empty() && ReadRunKind(data, data.runs().last_run_index()).osl;
 }
 
 void ShowOpenFileLine(ui::Console& console, const files::DataFileSet& data) {
