@@ -512,6 +512,32 @@ TEST(BatchRun, AProgramFitsAFileThatItFillsToFourHundredRuns) {
   }
 }
 
+// A regenerative night goes on where its file ends, so only what is left of the program has to fit.
+TEST(BatchRun, ARegenerativeProgramMustFitWhatIsLeftOfItsFile) {
+  CarouselPc pc;
+  BatchRecord dosed = InfraredShine(0);
+  dosed.irradiation_type = 'G';
+  dosed.irradiation_time = 100;
+  dosed.dose_rate = 0.01;
+  pc.EnterMode("I R").LoadProgram({Remark("^DATA+T"), InfraredShine(0), InfraredShine(1), dosed});
+  pc.GoToPanel().Press("G").Answer(" TURN COMPLETED! REMOVE PLATTER ", "Space");
+  pc.AwaitMenu().Press("E").Await(kMainMenu);
+  ASSERT_THAT(DisksIn(pc, kScriptData), ElementsAre(0, 1));
+
+  // With 2 runs on file, 399 records are 401 from the program's start and 399 from where the file ends.
+  std::vector program{InfraredShine(0), InfraredShine(1)};
+  program.resize(399, dosed);
+  pc.EnterMode("I R").LoadProgram(program).Press("O");
+  pc.Answer("PARAMETER", "E").Press("F \"T\" Enter C").Answer("File exists", "A").Await("SYNOPSIS OF T.DAT");
+
+  // A file of glows goes on as it stands, and must still hold the whole program.
+  CarouselPc glows;
+  WriteDataFile(glows, kScriptData, std::vector(10, Glow(1)));
+  glows.EnterMode("I R").LoadProgram(std::vector(391, NaturalGlow(0))).Press("O");
+  glows.Answer("PARAMETER", "E").Press("F \"T\" Enter C").Answer("File exists", "A");
+  glows.Await("Batch program will not fit as");
+}
+
 TEST(BatchRun, DecliningTheStartRunKeepsItForGo) {
   CarouselPc pc;
   pc.EnterMode("T").LoadProgram({NaturalGlow(0), NaturalGlow(1), NaturalGlow(2)}).OpenFile("T");
