@@ -1,5 +1,6 @@
 #include "programs/automatic/auto_program.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "programs/automatic/generation_menu.h"
@@ -95,10 +96,39 @@ TEST_F(AutomaticProgram, AShineAfterATestGlowOnlyNotesItsTreatment) {
   const auto runs = std::span(program).subspan(1);
   EXPECT_THAT(Column(runs, &BatchRecord::position), ElementsAre(1, 1, 2, 2, 1, 1, 2, 2));
   EXPECT_THAT(Column(runs, &BatchRecord::max_temperature), ElementsAre(240, 0, 240, 0, 160, 0, 160, 0));
-  EXPECT_THAT(Column(runs, &BatchRecord::irradiation_time), ElementsAre(50, -50, 50, -50, 50, -50, 50, -50));
+  EXPECT_THAT(Column(runs, &BatchRecord::irradiation_time), ElementsAre(0, 0, 0, 0, 50, -50, 50, -50));
   EXPECT_THAT(Column(runs, &BatchRecord::natural),
               ElementsAre(false, true, false, true, false, false, false, false));
   EXPECT_EQ(runs[5].preheat_temperature, -160);
+}
+
+TEST_F(AutomaticProgram, NoDiskIsDosedBeforeItsNaturalShine) {
+  parameters.system_type = records::SystemType::kQX55;
+  settings_.auto_position_marks = {0, 2, 2};
+  settings_.auto_dose_list = {100, -1};
+  for (const bool by_disk : {false, true}) {
+    for (const bool test_by_tl : {false, true}) {
+      parameters.batch_data_mode = !by_disk;
+      parameters.test_dose_by_tl = test_by_tl;
+      const auto runs = BuildSarProgram(settings_, "", parameters, kToday).records;
+      for (const int disk : {1, 2}) {
+        std::vector<int> up_to_natural_shine;
+        bool natural_read = false;
+        int dosed_runs = 0;
+        for (const BatchRecord& run : runs) {
+          if (run.position != disk) continue;
+          if (!natural_read) up_to_natural_shine.push_back(run.irradiation_time);
+          natural_read = natural_read || (run.natural && run.run_kind != records::kTlRunKind);
+          dosed_runs += run.irradiation_time > 0;
+        }
+        const std::string mode = fmt::format("disk {} by disk {} TL {}", disk, by_disk, test_by_tl);
+        EXPECT_TRUE(natural_read) << mode;
+        EXPECT_THAT(up_to_natural_shine, testing::Each(0)) << mode;
+        // The first test dose, the regeneration dose and its test dose are all still given.
+        EXPECT_EQ(dosed_runs, 3) << mode;
+      }
+    }
+  }
 }
 
 TEST_F(AutomaticProgram, AdditiveSparesTheDepletionDisksAndEndsInHeatedBackgrounds) {

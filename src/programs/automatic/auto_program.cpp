@@ -103,8 +103,10 @@ class SarBuilder {
   }
 
   void AddNatural(const MarkedDisk& disk) {
+    // The natural shine must read the dose of the site alone: its glow only records the preheat, and the
+    // disk gets its first test dose in the test step that follows.
     if (parameters_.test_dose_by_tl) {
-      AddGlowAndShine(Run(disk, settings_.test_dose_position, parameters_.test_dose));
+      AddGlowAndShine(Run(disk, settings_.test_dose_position, 0));
     } else {
       runs_.push_back(
           Run(disk, parameters_.batch_data_mode ? block_.beta_position : settings_.test_dose_position, 0));
