@@ -148,6 +148,16 @@ TEST_F(GrowthAnalysis, ReportsAndAveragesOnlyWhatTheCurvesReach) {
   EXPECT_FALSE(pc_.Shows("ROI#0"));
 }
 
+TEST_F(GrowthAnalysis, TakesALoggedRegionGivenOtherBoundsOffThePanel) {
+  Open();
+  pc_.Press("1 A C C V Y").Await("ENTER CHOICE");
+  ASSERT_TRUE(pc_.ShowsAt(16, 49, "ROI#0 250-300: 20.000+-0.467")) << pc_.Picture();
+  pc_.Press("L R").Type("0250\r280\r ").Press("E").Await("ENTER CHOICE");
+  std::vector<std::string> panel;
+  for (int row = 14; row <= 25; ++row) panel.push_back(pc_.TextAt(row, 47, 34));
+  EXPECT_THAT(panel, testing::Each(std::string(34, ' '))) << pc_.Picture();
+}
+
 TEST_F(GrowthAnalysis, IntegratesWhereTheRangeAndTheLimitsOverlap) {
   Open();
   pc_.Press("1 L L").Type("500\r355\r").Press("U").Type("280\r").Press("E R").Type("300\r380\r");

@@ -75,11 +75,11 @@ void EditRegions(const AnalysisScreens& screens) {
     files::EditRegionsOfInterest(screens.console(), screens.workspace.parameters.osl_block, context.osl());
   }
   // A solution must not be shown or logged under limits that it was not computed with; the list is made
-  // again without it.
+  // again without it. One already logged may still stand on the panel from before the save.
   bool dropped = false;
   for (int number = 0; number < records::kRoiCount; ++number) {
     if (context.regions()[number] == before[number]) continue;
-    dropped = dropped || context.solutions.by_region[number].to_be_logged();
+    dropped = dropped || context.solutions.by_region[number].fitted();
     context.solutions.by_region[number] = {};
   }
   if (dropped) ui::ClearRect(screens.console(), kRoiPanel);
