@@ -213,10 +213,13 @@ TEST_F(GrowthAnalysis, PrintsPlotsOnlyOnAReadyPrinter) {
   pc_.Press("1 A P G").Await("ENTER CHOICE");
   EXPECT_EQ(pc_.printed_pictures().size(), 2);
 
-  // Each plot and the report say that they cannot be printed.
+  // Each plot and the report say that they cannot be printed, once for each key that asked for a printout.
   pc_.SetPrinterReady(false);
-  pc_.Press("A P").Answer("NO PRINTER, hit key", "X").Answer("WHAT NOW?", "P");
-  pc_.Answer("NO PRINTER, hit key", "X").Answer("NO PRINTER", "X").Await("SAV(E SOLUTIONS");
+  for (const std::string_view key : {"P", "G", "L"}) {
+    pc_.Press("A P").Answer("NO PRINTER, hit key", "X").Answer("WHAT NOW?", key);
+    pc_.Answer("NO PRINTER, hit key", "X").Await("SAV(E SOLUTIONS");
+    EXPECT_FALSE(pc_.Shows("NO PRINTER")) << key;
+  }
   EXPECT_EQ(pc_.printed_pictures().size(), 2);
 }
 

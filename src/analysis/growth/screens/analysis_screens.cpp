@@ -24,18 +24,19 @@ void ShowCalculating(const AnalysisScreens& screens) {
   console.machine().Poll();
 }
 
-void PrintAnalysisPlot(const AnalysisScreens& screens, const std::function<void(graphics::Plot&)>& draw) {
+bool PrintAnalysisPlot(const AnalysisScreens& screens, const std::function<void(graphics::Plot&)>& draw) {
   // A printer without graphics of its own gets a copy of the screen.
   draw(screens.graphics.plot());
   if (!screens.console().printer().PrinterReady()) {
     // Said and waited for, as by the other printouts, so that nobody waits for a page that never comes.
     graphics::ShowBottomLine(screens.graphics.plot(), "NO PRINTER, hit key or Click to continue");
     screens.console().WaitClickOrKey();
-    return;
+    return false;
   }
   PrintPlot(screens.graphics, screens.workspace.default_printer, draw,
             {.wait_message = "Please wait for the printer output ...",
              .return_message = "Please wait for the screen output ..."});
+  return true;
 }
 
 }  // namespace ostrabel::analysis

@@ -60,8 +60,7 @@ void ShowProgress(ui::Console& console, std::string_view place, const Solution& 
   console.machine().Poll();
 }
 
-/// Returns whether the solutions are to be listed.
-bool SolutionPlotMenu(const AnalysisScreens& screens) {
+PlotAnswer SolutionPlotMenu(const AnalysisScreens& screens) {
   graphics::Graphics& graphics = screens.graphics;
   double scale = SolutionScale(screens.context);
   const auto draw = [&](graphics::Plot& plot) { PlotSolutions(plot, screens.context, scale); };
@@ -72,34 +71,38 @@ bool SolutionPlotMenu(const AnalysisScreens& screens) {
     draw(graphics.plot());
     DrawCommandBar(graphics, bar);
     const char key = GraphMenuChoice(graphics, bar, "PLSC");
-    if (key == 'P') PrintAnalysisPlot(screens, draw);
-    if (key != 'S') return key != 'C';
+    if (key != 'S')
+      return {.listed = key != 'C', .told_no_printer = key == 'P' && !PrintAnalysisPlot(screens, draw)};
     if (const double typed = GraphInputReal(graphics, "New scale = "); typed > 0) scale = typed;
   }
 }
 
-void PrintReport(const AnalysisScreens& screens) {
+/// A printout that follows a plot printed without a printer is not asked for a second time.
+void PrintReport(const AnalysisScreens& screens, bool told_no_printer) {
   ui::Console& console = screens.console();
-  if (!console.printer().PrinterReady()) return ui::ShowNoPrinter(console);
+  if (!console.printer().PrinterReady()) {
+    if (!told_no_printer) ui::ShowNoPrinter(console);
+    return;
+  }
   const auto print = screens.context.mode.single_aliquot() ? PrintMaximumIntensities : PrintGrowthReport;
   print(console.printer(), screens.workspace.default_printer, screens.context);
   ui::CheckPrinted(console);
 }
 
-/// Returns whether the report is wanted.
-bool ComputeIntegrated(const AnalysisScreens& screens, const ui::SavedScreen& options) {
+/// Solves the integrated range and asks what is wanted of its plot; nothing is when there is no solution.
+PlotAnswer ComputeIntegrated(const AnalysisScreens& screens, const ui::SavedScreen& options) {
   AnalysisContext& context = screens.context;
   const IndexRange range = context.AveragedRange();
   const GrowthStep step = SolveStep(context, range.low, range.high);
   context.integrated = {step.index, *step.range_high};
   context.solutions.integrated = step.solution;
 
-  const bool listed = step.solution.fitted() && ShowSolution(screens, step);
-  if (step.solution.usable()) return listed;
+  const PlotAnswer answer = step.solution.fitted() ? ShowSolution(screens, step) : PlotAnswer{};
+  if (step.solution.usable()) return answer;
   screens.graphics.LeaveGraphics();
   options.Restore();
   ShowCantDoIt(screens, step);
-  return false;
+  return {};
 }
 
 }  // namespace
@@ -115,7 +118,7 @@ void ComputeSingle(const AnalysisScreens& screens) {
   // A disk's solution can be saved at once; a single temperature is only for looking at.
   context.solutions_present = context.mode.single_aliquot() && step.solution.usable();
 
-  const bool listed = step.solution.fitted() && ShowSolution(screens, step);
+  const bool listed = step.solution.fitted() && ShowSolution(screens, step).listed;
   screens.graphics.LeaveGraphics();
   options.Restore();
   if (listed && console.printer().PrinterReady()) {
@@ -145,10 +148,10 @@ void ComputeRange(const AnalysisScreens& screens, IndexRange range) {
 
   context.solutions_present = true;
   const ui::SavedScreen options(console);
-  bool listed = SolutionPlotMenu(screens);
-  if (!context.mode.single_aliquot()) listed = ComputeIntegrated(screens, options);
+  PlotAnswer answer = SolutionPlotMenu(screens);
+  if (!context.mode.single_aliquot()) answer = ComputeIntegrated(screens, options);
   screens.graphics.LeaveGraphics();
-  if (listed) PrintReport(screens);
+  if (answer.listed) PrintReport(screens, answer.told_no_printer);
   console.ClearScreen();
 }
 

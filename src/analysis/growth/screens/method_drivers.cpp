@@ -122,7 +122,7 @@ GrowthStep SolveAndEdit(const AnalysisScreens& screens, int index) {
   return step;
 }
 
-bool ShowSolution(const AnalysisScreens& screens, const GrowthStep& step) {
+PlotAnswer ShowSolution(const AnalysisScreens& screens, const GrowthStep& step) {
   const AnalysisContext& context = screens.context;
   graphics::Graphics& graphics = screens.graphics;
   const FitMethod method = context.type->method;
@@ -135,12 +135,14 @@ bool ShowSolution(const AnalysisScreens& screens, const GrowthStep& step) {
   ShowGraphComment(graphics.plot(), fmt::format("{} {}", FitStatusMessage(fit.status), SolverMessage(step)));
 
   const char key = AskWhatNow(graphics);
+  PlotAnswer answer{.listed = key != 'C'};
   if (key == 'G' || key == 'P') {
     const GrowthPicture picture =
         SolutionPicture(context, step, key == 'G' && method != FitMethod::kSlide, /*on_paper=*/true);
-    PrintAnalysisPlot(screens, [&picture](graphics::Plot& plot) { DrawGrowthPlot(plot, picture); });
+    answer.told_no_printer =
+        !PrintAnalysisPlot(screens, [&picture](graphics::Plot& plot) { DrawGrowthPlot(plot, picture); });
   }
-  return key != 'C';
+  return answer;
 }
 
 }  // namespace ostrabel::analysis

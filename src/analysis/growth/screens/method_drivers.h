@@ -9,8 +9,7 @@ namespace ostrabel::analysis {
 /// Solves at one index, letting the operator edit the points as the method allows.
 [[nodiscard]] GrowthStep SolveAndEdit(const AnalysisScreens& screens, int index);
 
-/// Plots a step that came to a fit, asks "WHAT NOW?" and prints the plot if that is wanted. Returns whether
-/// the solution is to be listed.
-[[nodiscard]] bool ShowSolution(const AnalysisScreens& screens, const GrowthStep& step);
+/// Plots a step that came to a fit, asks "WHAT NOW?" and prints the plot if that is wanted.
+[[nodiscard]] PlotAnswer ShowSolution(const AnalysisScreens& screens, const GrowthStep& step);
 
 }  // namespace ostrabel::analysis
