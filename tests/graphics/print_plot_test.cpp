@@ -24,8 +24,8 @@ TEST(PrinterPage, FollowsTypeAndMode) {
     platform::Font font;
   };
   // Upright pages are as long as their dots across, scaled by the sheet's dots across over its dots down.
-  const Case cases[] = {{1, 0, {60, 72}, 480, 320, {5, 9}},        {1, 5, {240, 216}, 3264, 2160, {10, 17}},
-                        {3, 2, {360, 180}, 2880, 1800, {29, 22}},  {3, 3, {180, 180}, 2448, 1800, {29, 22}},
+  const Case cases[] = {{1, 0, {60, 72}, 480, 320, {5, 9}},        {1, 5, {240, 216}, 3264, 2160, {19, 26}},
+                        {3, 2, {360, 180}, 2880, 1800, {29, 22}},  {3, 3, {180, 180}, 2448, 1800, {14, 22}},
                         {3, 18, {360, 180}, 1800, 2880, {14, 43}}, {5, 3, {300, 300}, 2400, 1920, {24, 36}},
                         {5, 21, {100, 100}, 1300, 800, {8, 12}},   {6, 16, {75, 75}, 795, 582, {6, 9}},
                         {7, 22, {150, 150}, 1590, 1164, {12, 18}}, {9, 3, {360, 180}, 4896, 1800, {29, 22}}};
@@ -39,6 +39,23 @@ TEST(PrinterPage, FollowsTypeAndMode) {
   }
   for (const auto& [type, mode] : {std::pair{0, 0}, {2, 0}, {1, 6}, {9, 4}, {3, 255}}) {
     EXPECT_FALSE(SelectPrinterDriver(Direct(type, mode))) << type << ' ' << mode;
+  }
+}
+
+TEST(PrinterPage, PrintsLettersOfOneSizeOnPaperInEveryMode) {
+  for (const int type : {1, 3, 5, 6, 7, 9}) {
+    for (const int landscape : {0, records::kLandscapeMode}) {
+      for (int mode = 0;; ++mode) {
+        const std::optional<PrinterPage> page = SelectPrinterDriver(Direct(type, mode + landscape));
+        if (!page) break;
+        SCOPED_TRACE(testing::Message() << "type " << type << ", mode " << mode + landscape);
+        // The page is turned in landscape, and the letters with it.
+        platform::Resolution dpi = page->format.dpi;
+        if (page->landscape) std::swap(dpi.x, dpi.y);
+        EXPECT_NEAR(page->device.font.width, 0.08 * dpi.x, 0.5);
+        EXPECT_NEAR(page->device.font.height, 0.12 * dpi.y, 0.5);
+      }
+    }
   }
 }
 

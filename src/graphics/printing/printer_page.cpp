@@ -35,8 +35,6 @@ struct Driver {
   RasterLanguage language;
   std::vector<Resolution> resolutions;
   std::vector<Sheet> sheets;
-  /// By mode, the resolution for which the letters are sized, where that is not the page's own.
-  std::vector<Resolution> lettering;
 };
 
 const Driver* FindDriver(PrinterType type) {
@@ -45,13 +43,11 @@ const Driver* FindDriver(PrinterType type) {
       {PrinterType::kEpson9Pin,
        RasterLanguage::kEscP9Pin,
        {{60, 72}, {120, 144}, {240, 216}},
-       {kNarrow, kWide},
-       {{60, 72}, {120, 144}, {120, 144}, {60, 72}, {120, 144}, {120, 144}}},
+       {kNarrow, kWide}},
       {PrinterType::kEpson24Pin,
        RasterLanguage::kEscP24Pin,
        {{180, 180}, {360, 360}, {360, 180}},
-       {kNarrow, kWide},
-       {{180, 180}, {360, 360}, {360, 180}, {360, 180}, {180, 180}, {360, 360}}},
+       {kNarrow, kWide}},
       {PrinterType::kLaserJet, RasterLanguage::kPcl, kPcl, {kLetter, kLegal}},
       {PrinterType::kLaserJetA4, RasterLanguage::kPcl, kPcl, {kA4, kA4}},
       {PrinterType::kDeskJet500C, RasterLanguage::kPcl, kPcl, {kLetter, kA4}},
@@ -60,16 +56,16 @@ const Driver* FindDriver(PrinterType type) {
   return found == kDrivers.end() ? nullptr : &*found;
 }
 
-/// Letters of 0.08 by 0.12 inch, as long as the eighty of a screen line fit.
+/// Letters of 0.08 by 0.12 inch at the resolution that the page is printed at, as long as the eighty of a
+/// screen line fit.
 platform::Font LetteringFor(Resolution dpi, int page_width) {
   return {std::min(Round(0.08 * dpi.x), page_width / 80), Round(0.12 * dpi.y)};
 }
 
-Device PageDevice(Sheet sheet, Resolution dpi, Resolution lettering, bool landscape) {
+Device PageDevice(Sheet sheet, Resolution dpi, bool landscape) {
   if (landscape) {
     std::swap(sheet.width, sheet.length);
     std::swap(dpi.x, dpi.y);
-    std::swap(lettering.x, lettering.y);
   }
   constexpr int kDotsPerLineWidth = 150;
   const int width = Round(sheet.width * dpi.x);
@@ -84,7 +80,7 @@ Device PageDevice(Sheet sheet, Resolution dpi, Resolution lettering, bool landsc
           .height = height,
           .max_x = width - 1,
           .max_y = height - 1,
-          .font = LetteringFor(lettering, width),
+          .font = LetteringFor(dpi, width),
           .line_width = std::max(1, std::min(dpi.x, dpi.y) / kDotsPerLineWidth),
           .palette = PaperPalette(),
           .colours = kMonoRoles,
@@ -103,10 +99,7 @@ std::optional<PrinterPage> SelectPrinterDriver(const records::PrinterRecord& pri
   const Resolution dpi = driver->resolutions[mode % resolutions];
   const Sheet sheet = driver->sheets[mode / resolutions];
   const bool landscape = (printer.graphics_mode & records::kLandscapeMode) != 0;
-  return PrinterPage{
-      PageDevice(sheet, dpi, driver->lettering.empty() ? dpi : driver->lettering[mode], landscape),
-      {driver->language, dpi, sheet.paper},
-      landscape};
+  return PrinterPage{PageDevice(sheet, dpi, landscape), {driver->language, dpi, sheet.paper}, landscape};
 }
 
 platform::RasterFormat ScreenDumpFormat(const records::PrinterRecord& printer, int width) {
