@@ -7,6 +7,7 @@
 #include <string>
 
 #include "acquisition/batch/grain_maps.h"
+#include "acquisition/batch/step_progress.h"
 #include "acquisition/curves/curve_memory.h"
 #include "acquisition/display/panel_model.h"
 #include "acquisition/display/plot_state.h"
@@ -88,6 +89,8 @@ struct Station : TakeDataContext {
 
   /// The program record that is being run, or is next.
   records::BatchRecord step;
+  /// What the sample of the last step that was begun and not stored has had.
+  StepProgress step_progress;
   /// The positions measured since the platter last had its external dose.
   std::bitset<records::kMaxPositions> visited_positions;
   /// The slot at which the additive cycles of the aliquots on the platter began.

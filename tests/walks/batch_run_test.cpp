@@ -728,15 +728,86 @@ TEST(BatchRunFaults, AnAbortWhileThePlateCoolsDoesNotHaveTheSampleDosedAndGlowed
   EXPECT_EQ(StoredSubtracted(pc, kScriptCompanion).at(0).factor(), -1);
 }
 
+TEST(BatchRunFaults, AnAbortDuringTheIrradiationLeavesTheDoseToTheReaderAndGoDoesNotGiveItAgain) {
+  CarouselPc pc;
+  pc.Compile(Script("LOOP DISKS #1\nIRRAD(5,0,0,10)\nTL(5,0,0,450,0,0)\nEND LOOP"));
+  pc.Go().Await("Irrad         s").LetTimePass(57s).Press("A");
+  pc.AwaitMenu().Press("G").Answer(kReaderPanel, "G");
+  pc.AwaitMenu();
+  EXPECT_EQ(std::ranges::count(pc.Sent(), "I100 0 "), 1);
+  EXPECT_EQ(std::ranges::count(pc.Sent(), "G1 "), 1);
+  const auto curves = StoredCurves(pc, kScriptData);
+  ASSERT_THAT(curves, SizeIs(1));
+  EXPECT_EQ(curves[0].beta.time, 100);
+}
+
+// The reader finishes the chunk of a long exposure that it was given; Go gives the rest once it has.
+TEST(BatchRunFaults, AnAbortInALongExposureIsFollowedByTheRestOfItsDose) {
+  CarouselPc pc;
+  BatchRecord glow = NaturalGlow(1);
+  glow.irradiation_type = 'X';
+  glow.irradiation_time = 600;
+  glow.irradiation_unit = "Gy/min";
+  glow.dose_rate = 0.01;
+  pc.EnterMode("T").LoadProgram({Remark("^DATA+T"), glow}).GoToPanel().Press("G");
+  pc.Await("Irrad         s").LetTimePass(1h).Press("A");
+  pc.AwaitMenu().Press("G").Answer(kReaderPanel, "G");
+  pc.AwaitMenu();
+  EXPECT_THAT(pc.Sent(), IsSupersetOf({"I32767 0 ", "I3233 0 "}));
+  EXPECT_EQ(std::ranges::count_if(pc.Sent(), [](const std::string& sent) { return sent.starts_with("I"); }),
+            2);
+  const auto curves = StoredCurves(pc, kScriptData);
+  ASSERT_THAT(curves, SizeIs(1));
+  EXPECT_EQ(curves[0].beta.time, 600);
+}
+
+// A glow broken off has taken the disk's signal up to that temperature with it.
+TEST(BatchRunFaults, AGlowBrokenOffIsGlowedAgainOrSkippedAtTheOperatorsWord) {
+  const struct {
+    const char* key;
+    std::vector<int> disks;
+  } kAnswers[] = {{"Y", {1, 2}}, {"N", {2}}};
+  for (const auto& [key, disks] : kAnswers) {
+    CarouselPc pc;
+    pc.Compile(Script("LOOP DISKS #2\nIRRAD(5,0,0,10)\nTL(5,0,0,450,0,0)\nEND LOOP"));
+    pc.Go().Await("ramp on").LetTimePass(60s).Press("A");
+    pc.AwaitMenu().Press("G").Answer(kReaderPanel, "G");
+    pc.Answer("Disk 1 was measured in part. Again? Y(es, N(ext run", key);
+    pc.AwaitMenu();
+    EXPECT_EQ(std::ranges::count(pc.Sent(), "I100 0 "), 2) << key;
+    EXPECT_EQ(DisksIn(pc, kScriptData), disks) << key;
+  }
+}
+
+// A regenerative series cannot do without the run, so its sample is measured again or not at all.
+TEST(BatchRunFaults, ARegenerativeShineBrokenOffWaitsForTheOperatorAndItsDoseAndPreheatAreNotRepeated) {
+  CarouselPc pc;
+  pc.Compile(
+      Script("LOOP DISKS #1\nIRRAD(5,0,0,10)\nPREHEAT(5,200,10,0)\nOSL(8,80,60,2,8,10)\n"
+             "OSL(8,80,60,2,8,10)\nEND LOOP",
+             "SINGLE_ALIQUOT"));
+  pc.Go().Answer("OSL    s", "A");
+  for (const char* key : {"N", "Y"}) {
+    pc.AwaitMenu().Press("G").Answer(kReaderPanel, "G").Answer("was measured in part. Again? Y(es, N(o", key);
+  }
+  pc.AwaitMenu();
+  EXPECT_EQ(std::ranges::count(pc.Sent(), "I100 0 "), 1);
+  EXPECT_EQ(std::ranges::count(pc.Sent(), "@0 O1 C0 P1 D5 R10 W0 0 E200 10 G1 "), 1);
+  EXPECT_THAT(StoredCurves(pc, kScriptData), SizeIs(2));
+}
+
+// The disk had its dose before the light failed, and is not given it again.
 TEST(BatchRunFaults, ALightThatGoesOutPausesTheProgramAtThatStep) {
   CarouselPc pc;
   pc.reader().script().lamp_failure = true;
-  pc.Compile(Script(kTwoShines)).Go().Await("ERROR: OSL LIGHT OFF!").Await(kReaderPanel);
+  pc.Compile(Script("LOOP DISKS #1\nIRRAD(5,0,0,2)\nOSL(8,80,60,2,8,10)\nOSL(8,80,60,2,8,10)\nEND LOOP"));
+  pc.Go().Await("ERROR: OSL LIGHT OFF!").Await(kReaderPanel);
   EXPECT_EQ(pc.Sent().back(), "U0 1 0 ");
   pc.reader().script().lamp_failure = false;
   pc.Press("G");
   pc.AwaitMenu();
   EXPECT_THAT(StoredCurves(pc, kScriptData), SizeIs(2));
+  EXPECT_EQ(std::ranges::count(pc.Sent(), "I20 0 "), 1);
 }
 
 TEST(BatchRunFaults, AWriteErrorStopsTheRunAndKeepsTheEarlierCurves) {

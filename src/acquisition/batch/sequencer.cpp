@@ -43,6 +43,11 @@ std::string ProblemOf(const BatchRecord& step, const records::SystemParameters& 
   return "";
 }
 
+bool WaitForIrradiationEnd(reader::ReaderLink& link, const reader::Watch& watch) {
+  return reader::WaitForStatus(
+      link, watch, [](const reader::ReaderStatus& status) { return !status.IrradiationRunning(); });
+}
+
 void HeadPlot(Station& station, const BatchRecord& step, std::optional<int> grain) {
   CurveRecord& record = station.data.current_curve();
   const records::PackedDate date = record.irradiation_date;
@@ -62,6 +67,9 @@ class Step {
       : station_(station), step_(station.step), osl_(IsOslRun(step_)), watch_(AcquisitionWatch(station)) {}
 
   bool Run() {
+    StepProgress& progress = station_.step_progress;
+    const int slot = station_.table.program_run_index;
+    if (!progress.IsOf(slot, step_)) progress = {.slot = slot, .step = step_};
     const bool by_grains = osl_ && station_.scanning();
     Announce(by_grains ? std::optional(0) : std::nullopt);
     if (!BringSampleToPlate()) {
@@ -75,6 +83,7 @@ class Step {
 
     // The sample has given its signal: from here on, no abort may lead to the step being run again.
     ++station_.table.program_run_index;
+    progress = {};
     station_.visited_positions.set(step_.position);
     return !station_.abort_run && WaitUntilIdle();
   }
@@ -91,12 +100,29 @@ class Step {
 
   bool BringSampleToPlate() {
     if (const auto exposure = ExposureOf(step_); exposure && station_.parameters().irradiator_in_place) {
-      return IrradiateSample(station_, *exposure, watch_);
+      return IrradiateRest(*exposure);
     }
     if (!step_.measurement && station_.status().position == step_.position) {
       return WaitForArrival(station_.link(), step_.position, watch_);
     }
     return AdvanceAndWait(station_, step_.position, watch_);
+  }
+
+  /// A step that was broken off has given part of its dose, or all of it. The reader finishes a chunk that
+  /// it has been given, and only then is the sample moved on.
+  bool IrradiateRest(Exposure exposure) {
+    StepProgress& progress = station_.step_progress;
+    exposure.seconds -= progress.seconds_irradiated;
+    if (progress.seconds_irradiated > 0 && !WaitForIrradiationEnd(station_.link(), watch_)) return false;
+    if (exposure.seconds > 0) {
+      return IrradiateSample(station_, exposure, watch_, [&progress](const ExposureChunk& chunk) {
+        progress.seconds_irradiated += chunk.seconds;
+      });
+    }
+    ShowBottomMessage(station_, fmt::format("Disk {} has had its dose", DiskNumberOf(station_, step_)));
+    const bool arrived = AdvanceAndWait(station_, step_.position, watch_);
+    ShowBottomMessage(station_, "");
+    return arrived;
   }
 
   /// A background run of the program outranks the rate that the step was written with.
@@ -159,6 +185,8 @@ class Step {
          .raw_per_point = IsRampedOslRun(step_) ? RawPerPoint(PowerRampOf(step_)) : std::nullopt});
     const CurveEnd end = Collect(collector, grain);
     if (end == CurveEnd::kInterrupted) StopMeasurement(station_, osl_);
+    // The shine is measured again at the operator's Go, once the light is mended.
+    if (end == CurveEnd::kLampFailure) station_.step_progress.measurement_began = false;
     if (station_.system_type() == records::SystemType::kQX80) station_.link().SwitchShortData(false);
     if (end != CurveEnd::kComplete) return std::nullopt;
 
@@ -170,6 +198,7 @@ class Step {
   CurveEnd Collect(PointCollector& collector, std::optional<int> grain) {
     if (!osl_) StartGlow(station_);
     for (bool started = !osl_ || StartShine(station_, grain); started; started = RestartShine(station_)) {
+      station_.step_progress.measurement_began = true;
       const CurveEnd end =
           CollectCurve(station_, collector, watch_.interrupted, LivePlotter(station_, collector));
       if (end != CurveEnd::kNotStarted) return end;
@@ -239,6 +268,29 @@ bool FindPlaceInProgram(Station& station) {
   return slot.has_value();
 }
 
+enum class Resumption { kRun, kSkip, kStop };
+
+/// A sample whose glow or shine was broken off has lost signal, and is measured again only at the operator's
+/// word. A regenerative series cannot do without the run, so there it is that or nothing.
+Resumption AskAboutBrokenMeasurement(Station& station) {
+  const BatchRecord& step = station.step;
+  if (!station.step_progress.IsOf(station.table.program_run_index, step) ||
+      !station.step_progress.measurement_began) {
+    return Resumption::kRun;
+  }
+  const bool can_skip = !station.mode.regenerative();
+  ShowBottomMessage(station, fmt::format("Disk {} was measured in part. Again? Y(es, N({}",
+                                         DiskNumberOf(station, step), can_skip ? "ext run" : "o"));
+  station.console.Bell();
+  char key = ui::kNoKey;
+  while (key != 'Y' && key != 'N') key = station.console.GetKey();
+  ShowBottomMessage(station, "");
+  if (key == 'Y') return Resumption::kRun;
+  if (can_skip) return Resumption::kSkip;
+  station.abort_run = true;
+  return Resumption::kStop;
+}
+
 bool MayRunStep(Station& station) {
   const BatchRecord& step = station.step;
   if (const std::string problem = ProblemOf(step, station.parameters()); !problem.empty()) {
@@ -262,7 +314,15 @@ void MeasureRun(Station& station) {
     if (TakeControlRecords(station, true) != NextStep::kRun) return;
     // Only now, since a full file may be followed by a record that opens the next.
     if (station.data.runs().full()) station.abort_run = true;
-    if (!MayRunStep(station) || !Step(station).Run()) return;
+    if (!MayRunStep(station)) return;
+    const Resumption resumption = AskAboutBrokenMeasurement(station);
+    if (resumption == Resumption::kStop) return;
+    if (resumption == Resumption::kSkip) {
+      ++station.table.program_run_index;
+      station.step_progress = {};
+      continue;
+    }
+    if (!Step(station).Run()) return;
   }
 }
 

@@ -142,7 +142,9 @@ bool PrepareShine(Station& station) {
   // A lamp that would idle through a long preheat is lit after it.
   const bool lit_before_preheat = step.preheat_time <= station.parameters().lamp_max_idle_time;
   if ((lit_before_preheat || IsInfrared(step)) && !LightLamp(station, 0)) return false;
-  if (step.preheat_temperature > 0 && !PreheatForStep(station)) return false;
+  // A step that was broken off after its preheat goes on without heating its sample again.
+  const bool preheat = step.preheat_temperature > 0 && !station.step_progress.preheated;
+  if (preheat && !PreheatForStep(station)) return false;
   return PrepareNextGrain(station) && HoldSampleTemperature(station);
 }
 

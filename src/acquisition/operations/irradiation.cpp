@@ -105,7 +105,8 @@ std::string ExposureText(const Exposure& exposure, std::string_view verb) {
                      kElevations[static_cast<int>(exposure.elevation)]);
 }
 
-bool IrradiateSample(Station& station, const Exposure& exposure, const reader::Watch& watch) {
+bool IrradiateSample(Station& station, const Exposure& exposure, const reader::Watch& watch,
+                     const std::function<void(const ExposureChunk&)>& on_chunk_sent) {
   reader::ReaderLink& link = station.link();
   const bool in_batch = station.panel.batch_irradiation;
   link.SendCommand(command::kOvenOff);
@@ -117,7 +118,9 @@ bool IrradiateSample(Station& station, const Exposure& exposure, const reader::W
   if (!in_batch) link.SendCommand(command::kSampleToPlatterBare);
   ShowBottomMessage(station, ExposureText(exposure));
 
-  const ExposeOptions options{in_batch ? AfterExposure::kAwaitNextSample : AfterExposure::kEndTransfer};
+  const ExposeOptions options{
+      .after = in_batch ? AfterExposure::kAwaitNextSample : AfterExposure::kEndTransfer,
+      .on_chunk_sent = on_chunk_sent};
   const bool exposed =
       JumpAndWait(station, reader::IrradiationPosition(station.system_type(), exposure.sample), watch) &&
       Expose(station, exposure, options, watch);

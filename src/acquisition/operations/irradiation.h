@@ -28,7 +28,9 @@ struct ExposeOptions {
 [[nodiscard]] std::string ExposureText(const Exposure& exposure, std::string_view verb = "Irrad");
 
 /// Takes the sample to the source and exposes it. Outside a batch irradiation it then goes on to the plate.
-[[nodiscard]] bool IrradiateSample(Station& station, const Exposure& exposure, const reader::Watch& watch);
+/// `on_chunk_sent` is told of each chunk as the reader is given it.
+[[nodiscard]] bool IrradiateSample(Station& station, const Exposure& exposure, const reader::Watch& watch,
+                                   const std::function<void(const ExposureChunk&)>& on_chunk_sent = {});
 
 /// Asks under the plot for a sample, its elevation, and a time of at most `longest` units of `unit_seconds`.
 /// Nothing when the operator declines, or gives no time.

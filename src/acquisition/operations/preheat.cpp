@@ -76,7 +76,17 @@ bool PreheatForStep(Station& station) {
   const bool purge = PurgeIsOn(station);
   station.link().SendCommand(command::kOvenOff);
   RestLampFor(station, step.preheat_time);
-  PreheatAndPrint(station, step.position, heating, AcquisitionWatch(station));
+  reader::Watch watch = AcquisitionWatch(station);
+  watch.on_line = [&station, show = watch.on_line, heating_seen = false](bool decoded) mutable {
+    show(decoded);
+    if (!decoded) return;
+    const reader::ReaderState state = station.status().state;
+    heating_seen = heating_seen || state == reader::ReaderState::kPreheat || reader::IsRamping(state);
+    const bool cooling = state == reader::ReaderState::kPreheatCooling ||
+                         state == reader::ReaderState::kCooling || state == reader::ReaderState::kIdle;
+    if (heating_seen && cooling) station.step_progress.preheated = true;
+  };
+  PreheatAndPrint(station, step.position, heating, watch);
   EndPreheat(station, purge);
   return !station.abort_run;
 }
