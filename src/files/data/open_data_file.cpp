@@ -8,6 +8,8 @@
 #include "files/data/select_data_file.h"
 #include "files/data/status_lines.h"
 #include "files/data/synopsis.h"
+#include "records/file_names.h"
+#include "ui/file_picker.h"
 #include "ui/frames.h"
 #include "ui/menu.h"
 #include "ui/messages.h"
@@ -152,7 +154,11 @@ bool OpenDataFileForMeasuring(const Workspace& workspace, const TakeDataFileRequ
     workspace.console.ClearScreen();
     const std::string unnamed = fmt::format("XXX{}", DataExtension(workspace.mode.data_kind()));
     FileChoice named = {directory, request.name.empty() ? unnamed : request.name};
-    if (PrepareTakeDataFile(workspace, named, request.batch_size, false)) return true;
+    // A program may name a file in a directory below the data directory, which need not be there yet.
+    if (ui::EnsureDirectory(workspace.console, records::GetDirPart(named.path())) &&
+        PrepareTakeDataFile(workspace, named, request.batch_size, false)) {
+      return true;
+    }
     ask = true;
   }
   FileChoice start = {directory, ""};
