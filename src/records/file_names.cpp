@@ -50,6 +50,12 @@ std::string WithBackslash(std::string_view directory) {
   return std::string(directory) + (directory.empty() || Contains(kSeparators, directory.back()) ? "" : "\\");
 }
 
+std::string ShortenPath(std::string_view path, int width) {
+  constexpr int kGap = 3;
+  const int kept = static_cast<int>(GetFilePart(path).size()) + 1;
+  return ShortenInMiddle(path, width, width - kGap - kept);
+}
+
 std::string RelativePath(std::string_view base, std::string_view path) {
   const auto differs = std::ranges::mismatch(base, path, {}, UpperChar, UpperChar).in1;
   const std::string parent = GetDirPart({base.begin(), differs});

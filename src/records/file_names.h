@@ -27,6 +27,10 @@ inline constexpr int kMaxFileNameLength = 12;
 /// `directory` ready to have a name appended: with a "\" added, unless it is empty or ends in one or in ":".
 [[nodiscard]] std::string WithBackslash(std::string_view directory);
 
+/// `path` shortened to `width` characters in the middle of its directory: its start, and its file name with
+/// the backslash before it, stay whole.
+[[nodiscard]] std::string ShortenPath(std::string_view path, int width);
+
 /// "..\DATA\" for a path beside the directory `base`. Every other path, one inside `base` too, is unchanged.
 [[nodiscard]] std::string RelativePath(std::string_view base, std::string_view path);
 

@@ -37,10 +37,17 @@ bool IsBeingMeasured(const Workspace& workspace, const FileChoice& choice) {
          workspace.files.FullPath(choice.path()) == workspace.files.FullPath(workspace.data.path());
 }
 
+/// The status line names the missing file in full, unless its directory has to give way to keep it on the
+/// row.
+std::string MissingCompanionText(std::string_view path) {
+  constexpr std::string_view kMissing = "No {} data file, will make one.";
+  constexpr int kPathRoom = platform::kColumns - kStatusCol + 1 - static_cast<int>(kMissing.size()) + 2;
+  return fmt::format(kMissing, records::ShortenPath(path, kPathRoom));
+}
+
 void ShowMissingCompanion(ui::Console& console, const DataFileSet& data) {
   const bool curves = data.kind() == DataKind::kCurves;
-  const std::string missing =
-      fmt::format("No {} data file, will make one.", curves ? data.companion_path() : ".SAB");
+  const std::string missing = MissingCompanionText(curves ? data.companion_path() : ".SAB");
   console.Bell();
   if (data.has_companion()) {
     // The file's subtractions are to be made anew, and the synopsis that follows would cover this at once.

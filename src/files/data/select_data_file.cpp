@@ -105,9 +105,8 @@ class AddQuestion {
                 ? ListSubdirectories(workspace_, choice_.directory, first)
                 : ListFiles(workspace_, choice_.directory, MaskOf(workspace_.mode.data_kind(), false), first);
     ui::ClearRect(console_, {kStatusCol, 1, 50, 4});
-    std::string shown = choice_.directory;
-    if (shown.size() >= 30) shown.replace(14, shown.size() - 26, "...");
-    console_.WriteAt("Current directory is " + shown, 1, kStatusCol);
+    console_.WriteAt("Current directory is " + records::ShortenInMiddle(choice_.directory, 29, 14), 1,
+                     kStatusCol);
     console_.WriteAt("filename is " + choice_.name, 2, kStatusCol);
   }
 

@@ -90,12 +90,11 @@ void SwitchDeadTimeCorrection(ui::Console& console, SystemParameters& p) {
 }
 
 // A directory longer than its line, which only this run can use, shows its beginning and its end.
-std::string DirectoryLine(std::string directory) {
-  constexpr std::size_t kWidth = 48;
-  constexpr std::size_t kHead = 20;
-  constexpr std::string_view kGap = "...";
-  if (directory.size() > kWidth) directory.replace(kHead, directory.size() - kWidth + kGap.size(), kGap);
-  return "Default DIRECTORY name: " + records::PadRight(directory, kWidth);
+std::string DirectoryLine(std::string_view directory) {
+  constexpr int kWidth = 48;
+  constexpr int kHead = 20;
+  return "Default DIRECTORY name: " +
+         records::PadRight(records::ShortenInMiddle(directory, kWidth, kHead), kWidth);
 }
 
 std::string LimitsLine(const SystemParameters& p) {
