@@ -101,4 +101,18 @@ bool CheckNameCharacters(std::string_view name) {
          std::ranges::all_of(extension, IsNameCharacter);
 }
 
+std::string_view DosNameProblem(std::string_view name) {
+  constexpr std::size_t kLongestBase = 8;
+  constexpr std::size_t kLongestExtension = 3;
+  const std::size_t point = std::min(name.find('.'), name.size());
+  const std::size_t extension = name.size() - std::min(point + 1, name.size());
+  if (point > kLongestBase || extension > kLongestExtension) return kNameTooLong;
+  return CheckNameCharacters(name) ? "" : kIllegalCharInName;
+}
+
+std::string_view NewDirectoryProblem(std::string_view directory) {
+  if (directory.ends_with('\\')) directory.remove_suffix(1);
+  return DosNameProblem(GetFilePart(directory));
+}
+
 }  // namespace ostrabel::records

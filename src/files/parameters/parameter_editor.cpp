@@ -55,6 +55,10 @@ void EnterDataDirectory(ui::Console& console, std::string& data_directory) {
     if (console.files().DirectoryExists(name)) {
       const bool empty = ui::MatchingFiles(console.files(), name, "*.DAT").empty();
       if (empty && confirmed(" EMPTY DIRECTORY. Re-enter? (Y/N) ")) continue;
+    } else if (const std::string_view problem = records::NewDirectoryProblem(name); !problem.empty()) {
+      // A directory is made only under a name that DOS would give it, as a file is.
+      area.Ask(problem, 22, ui::kReverse);
+      continue;
     } else if (!confirmed(" NON-EXISTENT OR INVALID DIRECTORY NAME--Make it? (Y/N) ")) {
       continue;
     } else if (Failed(console.files().MakeDirectory(name))) {

@@ -74,8 +74,14 @@ TEST_F(OpenDataFileTest, InsteadOfAddingTheOperatorNamesAnotherFileOrDirectory) 
   pc.Answer("File name  MY.DAT", "C").Finish();
   EXPECT_EQ(data.path(), "C:\\LAB\\DATA\\MY.DAT");
 
-  StartMeasuring({}).Press("F \"old\" Enter C D").Answer(" No sub-directories ", "D \"site2\\\" Enter");
+  // A directory is made only under a name that a file could have.
+  StartMeasuring({})
+      .Press("F \"old\" Enter C D")
+      .Answer(" No sub-directories ", "D \"gd.dattladd.txt\" Enter");
+  pc.Await("Name too long, try again!").Type("a b\r").Await("Illegal char in name").Type("site2\\\r");
   pc.Answer("Make it? (Y/N)", "Y C").Finish();
+  EXPECT_FALSE(pc.machine().files().DirectoryExists("GD.DATTLADD.TXT"));
+  EXPECT_FALSE(pc.machine().files().DirectoryExists("A B"));
   EXPECT_EQ(data.path(), "C:\\LAB\\SITE2\\OLD.DAT");
   EXPECT_EQ(parameters.data_directory, "C:\\LAB\\SITE2\\");
 }
