@@ -50,6 +50,12 @@ std::string WithBackslash(std::string_view directory) {
   return std::string(directory) + (directory.empty() || Contains(kSeparators, directory.back()) ? "" : "\\");
 }
 
+std::string ShortenPath(std::string_view path, int width) {
+  constexpr int kGap = 3;
+  const int kept = static_cast<int>(GetFilePart(path).size()) + 1;
+  return ShortenInMiddle(path, width, width - kGap - kept);
+}
+
 std::string RelativePath(std::string_view base, std::string_view path) {
   const auto differs = std::ranges::mismatch(base, path, {}, UpperChar, UpperChar).in1;
   const std::string parent = GetDirPart({base.begin(), differs});
@@ -93,6 +99,20 @@ bool CheckNameCharacters(std::string_view name) {
   const std::string_view extension = name.substr(std::min(point + 1, name.size()));
   return point > 0 && std::ranges::all_of(name.substr(0, point), IsNameCharacter) &&
          std::ranges::all_of(extension, IsNameCharacter);
+}
+
+std::string_view DosNameProblem(std::string_view name) {
+  constexpr std::size_t kLongestBase = 8;
+  constexpr std::size_t kLongestExtension = 3;
+  const std::size_t point = std::min(name.find('.'), name.size());
+  const std::size_t extension = name.size() - std::min(point + 1, name.size());
+  if (point > kLongestBase || extension > kLongestExtension) return kNameTooLong;
+  return CheckNameCharacters(name) ? "" : kIllegalCharInName;
+}
+
+std::string_view NewDirectoryProblem(std::string_view directory) {
+  if (directory.ends_with('\\')) directory.remove_suffix(1);
+  return DosNameProblem(GetFilePart(directory));
 }
 
 }  // namespace ostrabel::records

@@ -9,6 +9,9 @@ namespace ostrabel::records {
 /// Eight characters, the point and an extension of three.
 inline constexpr int kMaxFileNameLength = 12;
 
+inline constexpr std::string_view kNameTooLong = "Name too long, try again!";
+inline constexpr std::string_view kIllegalCharInName = "Illegal char in name";
+
 /// The directory with its trailing "\" (or a bare drive, "C:"); empty when the path names none.
 [[nodiscard]] std::string GetDirPart(std::string_view path);
 
@@ -27,6 +30,10 @@ inline constexpr int kMaxFileNameLength = 12;
 /// `directory` ready to have a name appended: with a "\" added, unless it is empty or ends in one or in ":".
 [[nodiscard]] std::string WithBackslash(std::string_view directory);
 
+/// `path` shortened to `width` characters in the middle of its directory: its start, and its file name with
+/// the backslash before it, stay whole.
+[[nodiscard]] std::string ShortenPath(std::string_view path, int width);
+
 /// "..\DATA\" for a path beside the directory `base`. Every other path, one inside `base` too, is unchanged.
 [[nodiscard]] std::string RelativePath(std::string_view base, std::string_view path);
 
@@ -41,5 +48,14 @@ inline constexpr int kMaxFileNameLength = 12;
 /// Whether `name` (with or without an extension) has a base name and only what DOS allows in one. A
 /// directory, a wildcard, a blank or a second point fails it. The length is the caller's to check.
 [[nodiscard]] bool CheckNameCharacters(std::string_view name);
+
+/// Why DOS would not take `name` for a file or a directory: kNameTooLong when the name has more than 8
+/// characters or the extension more than 3, kIllegalCharInName when CheckNameCharacters refuses it. Empty
+/// when it would.
+[[nodiscard]] std::string_view DosNameProblem(std::string_view name);
+
+/// The same for the directory that `directory` names last ("NEW" of "C:\LAB\NEW\"), the one that would be
+/// made: its parents have to be there already.
+[[nodiscard]] std::string_view NewDirectoryProblem(std::string_view directory);
 
 }  // namespace ostrabel::records

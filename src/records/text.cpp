@@ -44,6 +44,16 @@ std::string FitText(std::string_view text, int width) {
   return PadRight(text.substr(0, std::max(width, 0)), width);
 }
 
+std::string ShortenInMiddle(std::string_view text, int width, int head) {
+  constexpr std::string_view kGap = "...";
+  const int gap = static_cast<int>(kGap.size());
+  const int length = static_cast<int>(text.size());
+  if (length <= width) return std::string(text);
+  if (width <= gap) return std::string(text.substr(0, std::max(width, 0)));
+  head = std::clamp(head, 0, width - gap);
+  return fmt::format("{}{}{}", text.substr(0, head), kGap, text.substr(length - (width - gap - head)));
+}
+
 std::string Trim(std::string_view text) { return std::string(Trimmed(text)); }
 
 std::string_view Trimmed(std::string_view text) {

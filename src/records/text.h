@@ -17,6 +17,11 @@ inline constexpr std::string_view kDigits = "0123456789";
 /// `text` padded with blanks or cut, to exactly `width` characters.
 [[nodiscard]] std::string FitText(std::string_view text, int width);
 
+/// `text` as it stands when it has at most `width` characters. A longer one keeps its first `head` characters
+/// and as much of its end as fills `width` with "..." between them, so that a long directory still shows
+/// where it starts and where it ends.
+[[nodiscard]] std::string ShortenInMiddle(std::string_view text, int width, int head);
+
 /// `text` without its leading and trailing blanks and tabs.
 [[nodiscard]] std::string Trim(std::string_view text);
 /// The same as a view into `text`.

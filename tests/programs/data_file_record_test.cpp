@@ -25,9 +25,10 @@ TEST(DataFileRecord, WithoutADirectoryTakesThatOfTheNearestEarlierOne) {
   EXPECT_EQ(DataFileAt(program, 0, "DATA\\"), (DataFileTarget{"DATA\\", "A"}));
   EXPECT_EQ(DataFileAt(program, 2, "DATA\\"), (DataFileTarget{"DATA\\X\\", "C"}));
   EXPECT_EQ(DataFileAt(program, 4, "DATA\\"), (DataFileTarget{"SUB\\", "E"}));
-  // A name may go down into a directory of its own, which the later records do not take as theirs.
-  EXPECT_EQ(DataFileAt(program, 5, "DATA\\"), (DataFileTarget{"DATA\\SUB\\", "F"}));
-  EXPECT_EQ(DataFileAt(program, 6, "DATA\\"), (DataFileTarget{"DATA\\G\\", "H"}));
+  // A name may go down into a directory of its own, which neither it nor a later record takes as the
+  // data directory.
+  EXPECT_EQ(DataFileAt(program, 5, "DATA\\"), (DataFileTarget{"DATA\\", "SUB\\F"}));
+  EXPECT_EQ(DataFileAt(program, 6, "DATA\\"), (DataFileTarget{"DATA\\", "G\\H"}));
 }
 
 }  // namespace

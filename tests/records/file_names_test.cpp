@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "records/text.h"
+
 namespace ostrabel::records {
 namespace {
 
@@ -10,6 +12,19 @@ TEST(FileNames, SplitAsDosDoes) {
   EXPECT_EQ(GetNamePart("C:RUN.DAT"), "RUN");
   EXPECT_EQ(GetExtPart("RUN.DAT"), ".DAT");
   EXPECT_EQ(GetExtPart("A.B\\RUN"), "");
+}
+
+TEST(FileNames, AShortenedPathShowsItsStartAndItsFileName) {
+  const struct {
+    std::string_view path;
+    int width;
+    std::string_view shown;
+  } cases[] = {{"C:\\LAB\\DATA\\A.SUB", 17, "C:\\LAB\\DATA\\A.SUB"},
+               {"C:\\LAB\\DATA\\NIGHT001.SUB", 21, "C:\\LA...\\NIGHT001.SUB"},
+               {"DATA\\AAAAAAAA\\BBBBBBBB\\NIGHT.DAT", 23, "DATA\\AAAAA...\\NIGHT.DAT"},
+               {"C:\\LAB\\", 6, "C:...\\"}};
+  for (const auto& c : cases) EXPECT_EQ(ShortenPath(c.path, c.width), c.shown) << c.path;
+  EXPECT_EQ(ShortenInMiddle("C:\\LABORATORY\\TL\\NIGHTS\\", 20, 14), "C:\\LABORATORY\\...TS\\");
 }
 
 TEST(FileNames, OnlyADirectoryBesideTheBaseBecomesRelative) {

@@ -1,4 +1,5 @@
 // The three ways to a batch program, each from its take-data menu to the data that the program measures.
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "support/carousel_pc.h"
@@ -30,6 +31,25 @@ TEST(MakeProgram, AScriptWithAnErrorCannotBeRunUntilItCompiles) {
   pc.Press("C").Answer("D has no valid value", "\"2.4\" Enter");
   pc.Go().AwaitMenu();
   EXPECT_THAT(IrradiationTimesIn(pc, kScriptData), ElementsAre(20));
+}
+
+TEST(MakeProgram, AScriptsSubDirectoryHoldsItsFileAloneAndIsMadeWhenMissing) {
+  CarouselPc pc;
+  const auto script = [](std::string_view name) {
+    return fmt::format(
+        "METHOD \"t\"\nOPEN \"{}\"\nMETHOD\nLOOP DISKS #1\nTL(5,0,0,450,0,0)\nEND LOOP\nEND METHOD\n", name);
+  };
+  pc.Compile(script("SUB\\X")).GoToPanel().Press("G");
+  pc.Answer("Try to make it?", "Y").Answer("and press any key", "Space");
+  pc.AwaitMenu();
+  EXPECT_THAT(StoredCurves(pc, "DATA\\SUB\\X.DAT"), SizeIs(1));
+
+  pc.Press("C").Await("Status: compiled").Press("G").Answer("START FROM BEGINNING OF PROGRAM?", "Y");
+  pc.Answer("AUTO OPEN:DATA\\SUB\\X.DAT OK?", "N");
+  pc.AwaitMenu().Press("E").Await(kMainMenu);
+  pc.Compile(script("PLAIN")).Go().AwaitMenu().Press("E").Await(kMainMenu);
+  EXPECT_THAT(StoredCurves(pc, "DATA\\PLAIN.DAT"), SizeIs(1));
+  pc.Press("P").Await("Default DIRECTORY name: DATA\\ ");
 }
 
 TEST(MakeProgram, TheEditorsRunsAreMeasuredWithTheirBackgrounds) {

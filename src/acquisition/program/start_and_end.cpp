@@ -7,6 +7,7 @@
 #include "acquisition/data_file/preparation.h"
 #include "acquisition/program/control_records.h"
 #include "programs/batch/data_file_record.h"
+#include "records/file_names.h"
 #include "ui/frames.h"
 #include "ui/messages.h"
 #include "ui/number_prompts.h"
@@ -36,16 +37,9 @@ std::optional<NamedFile> AutoOpen(const Station& station) {
 }
 
 std::string AutoOpenQuestion(const NamedFile& file) {
-  constexpr std::string_view kCut = "...";
-  const auto question = [&](const std::string& directory) {
-    return fmt::format("AUTO OPEN:{}{} OK?", directory, file.name);
-  };
-  std::string directory = file.directory;
-  if (const auto excess = std::ssize(question(directory)) - kLongestQuestion; excess > 0) {
-    const std::size_t dropped = excess + kCut.size();
-    directory.replace(directory.size() - 1 - dropped, dropped, kCut);
-  }
-  return question(directory);
+  constexpr std::string_view kQuestion = "AUTO OPEN:{} OK?";
+  constexpr int kPathRoom = kLongestQuestion - static_cast<int>(kQuestion.size()) + 2;
+  return fmt::format(kQuestion, records::ShortenPath(file.directory + file.name, kPathRoom));
 }
 
 char Ask(ui::Console& console, std::string_view question) {

@@ -8,6 +8,8 @@
 #include "files/data/select_data_file.h"
 #include "files/data/status_lines.h"
 #include "files/data/synopsis.h"
+#include "records/file_names.h"
+#include "ui/file_picker.h"
 #include "ui/frames.h"
 #include "ui/menu.h"
 #include "ui/messages.h"
@@ -35,10 +37,17 @@ bool IsBeingMeasured(const Workspace& workspace, const FileChoice& choice) {
          workspace.files.FullPath(choice.path()) == workspace.files.FullPath(workspace.data.path());
 }
 
+/// The status line names the missing file in full, unless its directory has to give way to keep it on the
+/// row.
+std::string MissingCompanionText(std::string_view path) {
+  constexpr std::string_view kMissing = "No {} data file, will make one.";
+  constexpr int kPathRoom = platform::kColumns - kStatusCol + 1 - static_cast<int>(kMissing.size()) + 2;
+  return fmt::format(kMissing, records::ShortenPath(path, kPathRoom));
+}
+
 void ShowMissingCompanion(ui::Console& console, const DataFileSet& data) {
   const bool curves = data.kind() == DataKind::kCurves;
-  const std::string missing =
-      fmt::format("No {} data file, will make one.", curves ? data.companion_path() : ".SAB");
+  const std::string missing = MissingCompanionText(curves ? data.companion_path() : ".SAB");
   console.Bell();
   if (data.has_companion()) {
     // The file's subtractions are to be made anew, and the synopsis that follows would cover this at once.
@@ -152,7 +161,11 @@ bool OpenDataFileForMeasuring(const Workspace& workspace, const TakeDataFileRequ
     workspace.console.ClearScreen();
     const std::string unnamed = fmt::format("XXX{}", DataExtension(workspace.mode.data_kind()));
     FileChoice named = {directory, request.name.empty() ? unnamed : request.name};
-    if (PrepareTakeDataFile(workspace, named, request.batch_size, false)) return true;
+    // A program may name a file in a directory below the data directory, which need not be there yet.
+    if (ui::EnsureDirectory(workspace.console, records::GetDirPart(named.path())) &&
+        PrepareTakeDataFile(workspace, named, request.batch_size, false)) {
+      return true;
+    }
     ask = true;
   }
   FileChoice start = {directory, ""};

@@ -15,8 +15,6 @@
 namespace ostrabel::files {
 namespace {
 
-constexpr std::string_view kNameTooLong = "Name too long, try again!";
-
 /// Whether the file is a main file of that kind, of whichever counter.
 bool IsMainFile(const std::string& path, DataKind kind) {
   const bool curves = records::GetExtPart(path).starts_with(".DA");
@@ -105,9 +103,8 @@ class AddQuestion {
                 ? ListSubdirectories(workspace_, choice_.directory, first)
                 : ListFiles(workspace_, choice_.directory, MaskOf(workspace_.mode.data_kind(), false), first);
     ui::ClearRect(console_, {kStatusCol, 1, 50, 4});
-    std::string shown = choice_.directory;
-    if (shown.size() >= 30) shown.replace(14, shown.size() - 26, "...");
-    console_.WriteAt("Current directory is " + shown, 1, kStatusCol);
+    console_.WriteAt("Current directory is " + records::ShortenInMiddle(choice_.directory, 29, 14), 1,
+                     kStatusCol);
     console_.WriteAt("filename is " + choice_.name, 2, kStatusCol);
   }
 
@@ -121,20 +118,28 @@ class AddQuestion {
   }
 
   void EnterDirectory() {
-    do {
+    for (;;) {
       const std::string typed = ReadField(52, 1);
       if (typed.empty()) return;
       if (!workspace_.files.DirectoryExists(typed)) {
+        // A directory is made only under a name that DOS would give it, as a file is.
+        if (const std::string_view problem = records::NewDirectoryProblem(typed); !problem.empty()) {
+          ShowStatus(console_, problem);
+          continue;
+        }
         ShowStatus(console_, "NON-EXISTENT OR INVALID DIR NAME--Make it? (Y/N) ");
         if (!ui::WaitYesNo(console_)) return;
+        if (Failed(workspace_.files.MakeDirectory(typed))) {
+          ClearStatusLines(console_);
+          console_.WriteAttrAt("CANNOT MAKE DIRECTORY!  Re-enter? (Y/N) ", kStatusRow, kStatusCol,
+                               ui::kReverse);
+          if (!ui::WaitYesNo(console_)) return;
+          continue;
+        }
       }
-      if (workspace_.files.DirectoryExists(typed) || !Failed(workspace_.files.MakeDirectory(typed))) {
-        choice_.directory = records::WithBackslash(typed);
-        return;
-      }
-      ClearStatusLines(console_);
-      console_.WriteAttrAt("CANNOT MAKE DIRECTORY!  Re-enter? (Y/N) ", kStatusRow, kStatusCol, ui::kReverse);
-    } while (ui::WaitYesNo(console_));
+      choice_.directory = records::WithBackslash(typed);
+      return;
+    }
   }
 
   void EnterFileName() {
@@ -144,10 +149,8 @@ class AddQuestion {
       if (typed.empty()) return;
       const std::string name =
           fmt::format("{}{}", typed.substr(0, typed.find('.')), DataExtension(workspace_.mode.data_kind()));
-      if (name.size() > records::kMaxFileNameLength) {
-        ShowStatus(console_, kNameTooLong);
-      } else if (!records::CheckNameCharacters(name)) {
-        ShowStatus(console_, "Illegal char in name");
+      if (const std::string_view problem = records::DosNameProblem(name); !problem.empty()) {
+        ShowStatus(console_, problem);
       } else {
         choice_.name = name;
         return;
@@ -183,7 +186,7 @@ std::optional<FileChoice> SelectDataFile(const Workspace& workspace, FileChoice 
     const std::string path = keeps_extension ? *picked : records::WithExtension(*picked, DataExtension(kind));
     const FileChoice choice = {records::GetDirPart(path), records::GetFilePart(path)};
     if (choice.name.size() <= records::kMaxFileNameLength) return choice;
-    ShowRefusal(workspace.console, kNameTooLong);
+    ShowRefusal(workspace.console, records::kNameTooLong);
     start = {choice.directory, ""};
   }
 }

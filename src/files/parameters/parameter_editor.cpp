@@ -55,6 +55,10 @@ void EnterDataDirectory(ui::Console& console, std::string& data_directory) {
     if (console.files().DirectoryExists(name)) {
       const bool empty = ui::MatchingFiles(console.files(), name, "*.DAT").empty();
       if (empty && confirmed(" EMPTY DIRECTORY. Re-enter? (Y/N) ")) continue;
+    } else if (const std::string_view problem = records::NewDirectoryProblem(name); !problem.empty()) {
+      // A directory is made only under a name that DOS would give it, as a file is.
+      area.Ask(problem, 22, ui::kReverse);
+      continue;
     } else if (!confirmed(" NON-EXISTENT OR INVALID DIRECTORY NAME--Make it? (Y/N) ")) {
       continue;
     } else if (Failed(console.files().MakeDirectory(name))) {
@@ -90,12 +94,11 @@ void SwitchDeadTimeCorrection(ui::Console& console, SystemParameters& p) {
 }
 
 // A directory longer than its line, which only this run can use, shows its beginning and its end.
-std::string DirectoryLine(std::string directory) {
-  constexpr std::size_t kWidth = 48;
-  constexpr std::size_t kHead = 20;
-  constexpr std::string_view kGap = "...";
-  if (directory.size() > kWidth) directory.replace(kHead, directory.size() - kWidth + kGap.size(), kGap);
-  return "Default DIRECTORY name: " + records::PadRight(directory, kWidth);
+std::string DirectoryLine(std::string_view directory) {
+  constexpr int kWidth = 48;
+  constexpr int kHead = 20;
+  return "Default DIRECTORY name: " +
+         records::PadRight(records::ShortenInMiddle(directory, kWidth, kHead), kWidth);
 }
 
 std::string LimitsLine(const SystemParameters& p) {

@@ -67,10 +67,8 @@ std::string DataFileDirectory(std::span<const records::BatchRecord> program, int
 std::optional<DataFileTarget> DataFileAt(std::span<const records::BatchRecord> program, int slot,
                                          std::string_view data_directory) {
   auto target = ParseDataFileRemark(program[slot].remark);
-  if (!target) return target;
-  if (target->directory.empty()) target->directory = DataFileDirectory(program, slot, data_directory);
-  target->directory += records::GetDirPart(target->name);
-  target->name = records::GetFilePart(target->name);
+  if (target && target->directory.empty())
+    target->directory = DataFileDirectory(program, slot, data_directory);
   return target;
 }
 

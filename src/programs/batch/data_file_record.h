@@ -38,8 +38,9 @@ struct DataFileTarget {
 [[nodiscard]] std::string DataFileDirectory(std::span<const records::BatchRecord> program, int slot,
                                             std::string_view data_directory);
 
-/// The file that the record at `slot` opens, with the directory in force when it names none itself. The
-/// directories that the name goes down into are moved to the directory.
+/// The file that the record at `slot` opens, with the directory in force when it names none itself. The name
+/// keeps the directories that it goes down into: the data directory is only what the record names before
+/// its "+", so that a program's sub-directory is not where the next program's files go.
 [[nodiscard]] std::optional<DataFileTarget> DataFileAt(std::span<const records::BatchRecord> program,
                                                        int slot, std::string_view data_directory);
 

@@ -1,5 +1,6 @@
 #include "files/data/open_data_file.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 #include "files/data/list_files.h"
@@ -73,8 +74,14 @@ TEST_F(OpenDataFileTest, InsteadOfAddingTheOperatorNamesAnotherFileOrDirectory) 
   pc.Answer("File name  MY.DAT", "C").Finish();
   EXPECT_EQ(data.path(), "C:\\LAB\\DATA\\MY.DAT");
 
-  StartMeasuring({}).Press("F \"old\" Enter C D").Answer(" No sub-directories ", "D \"site2\\\" Enter");
+  // A directory is made only under a name that a file could have.
+  StartMeasuring({})
+      .Press("F \"old\" Enter C D")
+      .Answer(" No sub-directories ", "D \"gd.dattladd.txt\" Enter");
+  pc.Await("Name too long, try again!").Type("a b\r").Await("Illegal char in name").Type("site2\\\r");
   pc.Answer("Make it? (Y/N)", "Y C").Finish();
+  EXPECT_FALSE(pc.machine().files().DirectoryExists("GD.DATTLADD.TXT"));
+  EXPECT_FALSE(pc.machine().files().DirectoryExists("A B"));
   EXPECT_EQ(data.path(), "C:\\LAB\\SITE2\\OLD.DAT");
   EXPECT_EQ(parameters.data_directory, "C:\\LAB\\SITE2\\");
 }
@@ -117,19 +124,24 @@ TEST_F(OpenDataFileTest, AFailedFileOperationIsToldOnTheStatusLines) {
 
 TEST_F(OpenDataFileTest, ACompanionThatCannotBeMadeIsToldAfterTheScan) {
   test::WriteDataFile(pc, "DATA\\A.DAT", {Glow(1), Glow(2)}, {.companion = false});
+  test::WriteDataFile(pc, "DATA\\NIGHT001.DAT", {Glow(1)}, {.companion = false});
   test::WriteAliquotFile(pc, "DATA\\A.SAD", {test::ShortShine(1, 900)}, {.companion = false});
   console.files().SetWriteFault([] { return platform::IoCode::kDiskWriteError; });
   const struct {
     AliquotMode aliquots;
-    std::string_view missing, told, synopsis, companion;
-  } cases[] = {{AliquotMode::kMultiple, "No C:\\LAB\\DATA\\A.SUB data file, will make one.",
-                "Can't open .SUB file, transfer .DAT to new disk", "SYNOPSIS OF A.DAT", "DATA\\A.SUB"},
-               {AliquotMode::kSingleAdditive, "No .SAB data file, will make one.",
-                "Can't open .SAB file, transfer .SAD to new disk", "SYNOPSIS OF A.SAD", "DATA\\A.SAB"}};
+    std::string_view name, missing, told, synopsis, companion;
+  } cases[] = {
+      {AliquotMode::kMultiple, "a", "No C:\\LAB\\DATA\\A.SUB data file, will make one.",
+       "Can't open .SUB file, transfer .DAT to new disk", "SYNOPSIS OF A.DAT", "DATA\\A.SUB"},
+      // Its directory gives way, so that it keeps to its row, which it fills.
+      {AliquotMode::kMultiple, "night001", "No C:\\LA...\\NIGHT001.SUB data file, will make one.",
+       "Can't open .SUB file, transfer .DAT to new disk", "SYNOPSIS OF NIGHT001.DAT", "DATA\\NIGHT001.SUB"},
+      {AliquotMode::kSingleAdditive, "a", "No .SAB data file, will make one.",
+       "Can't open .SAB file, transfer .SAD to new disk", "SYNOPSIS OF A.SAD", "DATA\\A.SAB"}};
   for (const auto& c : cases) {
     mode.aliquots = c.aliquots;
     pc.Start([&] { opened_ = OpenDataFile(workspace); })
-        .Press("F \"a\" Enter C")
+        .Press(fmt::format("F \"{}\" Enter C", c.name))
         .Answer("File synopsis. C(ontinue", "C")
         .Await(c.told);
     EXPECT_TRUE(pc.ShowsAt(5, 31, c.missing)) << c.synopsis;

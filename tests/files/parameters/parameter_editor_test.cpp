@@ -118,7 +118,9 @@ TEST_F(ParameterEditor, ADataDirectoryIsConfirmedOrMade) {
   Open(EditParameters).Type("DOLD\r").Await("DIRECTORY name: OLD\\ ");
   pc_.Type("DDATA\r").Answer("EMPTY DIRECTORY", "Y").Type("NO\\SUCH\r").Answer("Make it?", "Y");
   pc_.Answer("CANNOT MAKE DIRECTORY!", "N").Await("DIRECTORY name: OLD\\ ");
-  pc_.Type("DNEW\r").Answer("Make it?", "Y").Await("DIRECTORY name: NEW\\ ");
+  pc_.Type("DNEW.DIRS\r").Await("Name too long, try again!").Type("A*B\r").Await("Illegal char in name");
+  pc_.Type("NEW\r").Answer("Make it?", "Y").Await("DIRECTORY name: NEW\\ ");
+  EXPECT_FALSE(pc_.machine().files().DirectoryExists("NEW.DIRS"));
   EXPECT_TRUE(pc_.machine().files().DirectoryExists("NEW"));
 }
 
