@@ -122,7 +122,7 @@ bool StoreCurve(Station& station, std::span<const CurveRecord> by_counter, NextC
     KeepSignal(station, std::move(run));
   } else if (IsShine(run)) {
     KeepOslBackground(station, std::move(run));
-  } else {
+  } else if (!records::IsTreatmentRecord(run.by_counter.front())) {
     KeepGlowBackground(station.curves, std::move(run),
                        station.system_type() == records::SystemType::kModular);
   }
