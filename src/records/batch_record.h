@@ -70,6 +70,13 @@ struct BatchRecord {
   return !IsDataFileRecord(record) && !IsPauseRecord(record);
 }
 
+/// What a disk's preparing commands after its last measurement make: a glow to no temperature, which gives
+/// the sample its dose, preheat or bleach. Its one point is no curve, so it is the background of no glow.
+[[nodiscard]] inline bool IsTreatmentRun(const BatchRecord& run) {
+  return IsRunRecord(run) && run.run_kind == kTlRunKind && !run.measurement &&
+         run.max_temperature < kPointSpacing;
+}
+
 /// Ramped shines count too.
 [[nodiscard]] inline bool IsOslRun(const BatchRecord& run) { return run.run_kind >= kFirstOslRunKind; }
 [[nodiscard]] inline bool IsRampedOslRun(const BatchRecord& run) {

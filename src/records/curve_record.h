@@ -85,6 +85,12 @@ struct CurveRecord {
 [[nodiscard]] constexpr bool IsOslCode(int run_kind_code) { return run_kind_code / 1000 == 2; }
 [[nodiscard]] inline bool IsOslRecord(const CurveRecord& record) { return IsOslCode(record.run_kind_code); }
 
+/// A treatment run as it is stored: a glow that is no measurement and reached no second point. It is the
+/// background of no glow.
+[[nodiscard]] inline bool IsTreatmentRecord(const CurveRecord& record) {
+  return !record.measurement && record.run_kind() == kTlRunKind && record.last_point < 1;
+}
+
 /// The curve starts at values[3] for TL and at values[1] for OSL; what lies before it says how it was made.
 struct SubtractedRecord {
   static constexpr int kSize = 800;

@@ -8,8 +8,6 @@
 namespace ostrabel::records {
 namespace {
 
-constexpr int kMaxBackgroundTenths = 0xFFFF;
-
 std::uint8_t ToByte(int value) { return static_cast<std::uint8_t>(std::clamp(value, 0, 0xFF)); }
 
 }  // namespace
@@ -70,7 +68,7 @@ OslTimeBaseGroup DecodeOslTimeBaseGroup(std::span<const std::uint8_t> bytes) {
 }
 
 std::array<std::uint8_t, OslTimeBaseGroup::kSize> EncodeOslTimeBaseGroup(const OslTimeBaseGroup& group) {
-  const int tenths = std::clamp(group.background_tenths, 0, kMaxBackgroundTenths);
+  const int tenths = std::clamp(group.background_tenths, 0, OslTimeBaseGroup::kMaxBackgroundTenths);
   return {ToByte(group.points[0]), ToByte(group.points[1]),
           ToByte(group.points[2]), ToByte(group.points[3]),
           ToByte(group.spare),     ToByte(tenths >> 8),

@@ -45,6 +45,9 @@ struct OslTimeBaseGroup {
   int background_tenths = 0;  ///< Tenths of counts per second.
   int sample_temperature = 0;
 
+  /// All that the group's two bytes of background hold.
+  static constexpr int kMaxBackgroundTenths = 0xFFFF;
+
   /// Counts per second.
   [[nodiscard]] double background_rate() const { return background_tenths / 10.0; }
   /// Rounds to tenths, at most 3276.7/s: batch and aliquot records, and the parameter blocks' table of

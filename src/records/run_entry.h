@@ -35,6 +35,9 @@ struct RunEntry {
 
   [[nodiscard]] bool is_background() const { return run_type_text == "BG"; }
   [[nodiscard]] bool is_osl() const { return selection.is_osl(); }
+  /// A background that a glow can be subtracted with. A treatment run, which reached no second point, is
+  /// listed as a background all the same, and has no companion record.
+  [[nodiscard]] bool is_glow_background() const { return is_background() && !is_osl() && point_count > 0; }
   /// A measurement that has not been deselected.
   [[nodiscard]] bool is_analysed() const { return selected && !is_background(); }
 };

@@ -93,6 +93,35 @@ TEST(BatchRun, ATlScriptIrradiatesGlowsAndSubtractsAndASecondStartAddsToItsFile)
   EXPECT_THAT(StoredSubtracted(pc, kScriptCompanion), ElementsAre(net, net));
 }
 
+// A laboratory doses its disks after their glows, for the next night's regeneration. The glow before such a
+// treatment is subtracted as the last glow of a program would be: with the background before it, if any.
+TEST(BatchRun, ATreatmentAfterADisksLastGlowIsGivenButIsNoBackgroundOfAnyGlow) {
+  CarouselPc pc;
+  pc.reader().script().counts = [](const CurvePoint& at, int) {
+    return at.curve == 1 ? 100 + at.point : 1000 + 10 * at.point;
+  };
+  pc.RunScript(
+      Script("LOOP DISKS #1\nTL(5,0,0,450,0,0)\nTLBGD(5,450,0)\nEND LOOP\n"
+             "LOOP DISKS #2\nTL(5,0,0,450,0,0)\nIRRAD(5,0,0,10)\nPREHEAT(5,260,10,0)\nEND LOOP"));
+  EXPECT_THAT(pc.Sent(), IsSupersetOf({"I100 0 ", "@0 O1 C0 P1 D5 R5 W0 0 E260 10 G1 "}));
+  // The next night adds to the file, which ends in a treatment.
+  pc.Press("E").Await(kMainMenu);
+  pc.Exit();
+  pc.Launch();
+  pc.RunScript(Script("LOOP DISKS #1\nTL(5,0,0,450,0,0)\nEND LOOP"));
+
+  const auto curves = StoredCurves(pc, kScriptData);
+  ASSERT_THAT(curves, SizeIs(7));
+  for (const int treatment : {3, 5}) {
+    const records::CurveRecord& record = curves[treatment];
+    EXPECT_EQ(std::tuple(record.measurement, record.last_point, record.beta.time),
+              std::tuple(false, 0, 100.0));
+  }
+  records::SubtractedRecord net{{-1, 0}};
+  for (int i = 2; i <= 90; ++i) net.values[i] = 900 + 9 * i;
+  EXPECT_THAT(StoredSubtracted(pc, kScriptCompanion), ElementsAre(net, net, net, net));
+}
+
 TEST(BatchRun, AProgramFileRunsAPreheatedShineInShortLinesOnTheQX80) {
   CarouselPc pc(SystemType::kQX80, [](SystemParameters& p) {
     p.short_data_enabled = true;
@@ -793,6 +822,17 @@ TEST(BatchRunFaults, ARegenerativeShineBrokenOffWaitsForTheOperatorAndItsDoseAnd
   pc.AwaitMenu();
   EXPECT_EQ(std::ranges::count(pc.Sent(), "I100 0 "), 1);
   EXPECT_EQ(std::ranges::count(pc.Sent(), "@0 O1 C0 P1 D5 R10 W0 0 E200 10 G1 "), 1);
+  EXPECT_THAT(StoredCurves(pc, kScriptData), SizeIs(2));
+}
+
+// The preheat given after a disk's last glow is not given again once the plate has begun to cool.
+TEST(BatchRunFaults, AnAbortAfterTheHeatOfATreatmentIsFollowedByNoSecondPreheat) {
+  CarouselPc pc;
+  pc.Compile(Script("LOOP DISKS #1\nTL(5,0,0,450,0,0)\nPREHEAT(5,260,10,0)\nEND LOOP"));
+  pc.Go().Await("preheat     sec").Answer("cooling", "A");
+  pc.AwaitMenu().Press("G").Answer(kReaderPanel, "G");
+  pc.AwaitMenu();
+  EXPECT_EQ(std::ranges::count(pc.Sent(), "@0 O1 C0 P1 D5 R5 W0 0 E260 10 G1 "), 1);
   EXPECT_THAT(StoredCurves(pc, kScriptData), SizeIs(2));
 }
 

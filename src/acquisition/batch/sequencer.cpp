@@ -17,6 +17,7 @@
 #include "acquisition/display/take_data_plot.h"
 #include "acquisition/operations/irradiation.h"
 #include "acquisition/operations/moves.h"
+#include "acquisition/operations/preheat.h"
 #include "acquisition/operations/watches.h"
 #include "acquisition/program/control_records.h"
 #include "programs/description/run_line.h"
@@ -78,6 +79,10 @@ class Step {
     }
     if (osl_) ChooseBackgroundRates();
     if (osl_ && !PrepareShine(station_)) return false;
+    // A treatment run heats to no temperature, so its preheat is given before the glow, and only once.
+    const bool treatment_preheat =
+        records::IsTreatmentRun(step_) && step_.preheat_temperature > 0 && !progress.preheated;
+    if (treatment_preheat && !PreheatForStep(station_)) return false;
     if (!(by_grains ? MeasureGrains() : MeasureDisk())) return false;
     station_.run_list.ListNewRuns(station_.data.runs());
 
@@ -233,9 +238,9 @@ class Step {
   [[nodiscard]] NextCurve Following() const {
     const programs::BatchTable& table = station_.table;
     const int slot = table.program_run_index + 1;
-    const bool is_own_background = table.Holds(slot) && IsRunRecord(table[slot]) &&
-                                   !table[slot].measurement && !IsOslRun(table[slot]) &&
-                                   table[slot].position == step_.position;
+    const bool is_own_background =
+        table.Holds(slot) && IsRunRecord(table[slot]) && !table[slot].measurement && !IsOslRun(table[slot]) &&
+        !records::IsTreatmentRun(table[slot]) && table[slot].position == step_.position;
     return is_own_background ? NextCurve::kOwnBackground : NextCurve::kOther;
   }
 

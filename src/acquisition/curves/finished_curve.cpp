@@ -7,7 +7,9 @@
 
 #include "acquisition/curves/net_curve.h"
 #include "acquisition/curves/run_integrals.h"
+#include "acquisition/display/status_texts.h"
 #include "acquisition/display/take_data_plot.h"
+#include "records/numbers.h"
 
 namespace ostrabel::acquisition {
 namespace {
@@ -23,13 +25,22 @@ bool Append(files::DataFileSet& data, std::span<const CurveRecord> by_counter) {
   return true;
 }
 
-/// Takes the background rates from a shine. Those of a ramped shine are not steady.
+/// Takes the background rates from a shine. Those of a ramped shine are not steady. A rate is used as its
+/// record keeps it, so that the file subtracted again gives the net curves of the night; a rate above what
+/// the record holds is limited, and the operator is told.
 void MeasureRates(Station& station, RawRun& run) {
   if (!IsOslRecord(run.by_counter.front())) return;
   for (std::size_t counter = 0; counter < run.by_counter.size(); ++counter) {
     CurveRecord& record = run.by_counter[counter];
-    double& rate = station.osl_background.rates[counter];
-    rate = StoreMeasuredBackground(record.time_bases, record.points, station.use_last_channel).value_or(rate);
+    const std::optional<double> measured =
+        StoreMeasuredBackground(record.time_bases, record.points, station.use_last_channel);
+    if (!measured) continue;
+    const double kept = record.time_bases.background_rate();
+    station.osl_background.rates[counter] = kept;
+    if (records::Round(*measured * 10) <= records::OslTimeBaseGroup::kMaxBackgroundTenths) continue;
+    const std::string note = fmt::format("BG {:.1f} cts/sec limited to {:.1f}", *measured, kept);
+    ShowBottomMessage(station, note);
+    PrintLine(station, note);
   }
 }
 
@@ -122,7 +133,7 @@ bool StoreCurve(Station& station, std::span<const CurveRecord> by_counter, NextC
     KeepSignal(station, std::move(run));
   } else if (IsShine(run)) {
     KeepOslBackground(station, std::move(run));
-  } else {
+  } else if (!records::IsTreatmentRecord(run.by_counter.front())) {
     KeepGlowBackground(station.curves, std::move(run),
                        station.system_type() == records::SystemType::kModular);
   }

@@ -8,8 +8,8 @@
 namespace ostrabel::acquisition {
 
 /// Writes a run, one record for each counter, enters it in the run table, and keeps it as the last signal or
-/// as the background. Without an open file it is only entered. False after a write error, which the data file
-/// set remembers for CheckWriteError.
+/// as the background; a treatment run is neither. Without an open file it is only entered. False after a
+/// write error, which the data file set remembers for CheckWriteError.
 [[nodiscard]] bool StoreCurve(Station& station, std::span<const records::CurveRecord> by_counter,
                               NextCurve next = NextCurve::kUnknown);
 

@@ -215,7 +215,7 @@ bool RestoreLastBackground(Station& station) {
     return false;
   }
   int run = data.runs().last_run_index();
-  while (run >= 0 && (!data.runs()[run].is_background() || data.runs()[run].is_osl())) --run;
+  while (run >= 0 && !data.runs()[run].is_glow_background()) --run;
   if (run < 0) return false;
 
   PrintLine(station, fmt::format("Last BG record:{:4}", run));

@@ -12,6 +12,8 @@
 #include "graphics/plot_frame.h"
 #include "graphics/plot_text.h"
 #include "graphics/printing/print_plot.h"
+#include "records/numbers.h"
+#include "records/osl_time_bases.h"
 
 namespace ostrabel::acquisition {
 namespace {
@@ -72,6 +74,13 @@ std::string LightSourceLabel(const records::OslParameterBlock& block, int run_ki
                      on_qx2 ? "(QX2)" : "(ext)");
 }
 
+/// A measured background is kept as the records hold it; one at their limit was higher than that.
+bool BackgroundAtLimit(const Station& station) {
+  const OslBackground& background = station.osl_background;
+  return background.measured &&
+         records::Round(background.rates[0] * 10) >= records::OslTimeBaseGroup::kMaxBackgroundTenths;
+}
+
 }  // namespace
 
 void DrawTakeDataFrame(Station& station, int run, std::optional<int> grain) {
@@ -88,6 +97,9 @@ void DrawTakeDataFrame(Station& station, int run, std::optional<int> grain) {
   std::vector lines{Heading(station, run, grain), station.run_description};
   if (HasCarousel(station.system_type())) {
     lines.push_back(fmt::format("Batch run {} ", station.table.program_run_index));
+  }
+  if (osl && BackgroundAtLimit(station)) {
+    lines.push_back(fmt::format("BG limited to {:.1f} cts/sec", station.osl_background.rates[0]));
   }
   int y = layout.TextHeights(0.5);
   for (const std::string& line : lines) {

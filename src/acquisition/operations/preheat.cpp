@@ -20,6 +20,11 @@ namespace command = reader::command;
 constexpr int kCoolingMargin = 25;
 constexpr int kCoolestWorthWaitingFor = 32;
 
+/// A shine's preheat has a rate of its own, while a treatment run is heated at the rate of its PREHEAT.
+int PreheatRateOf(const records::BatchRecord& step) {
+  return records::IsOslRun(step) || step.ramp_rate <= 0 ? kPreheatRate : step.ramp_rate;
+}
+
 bool PurgeIsOn(const Station& station) { return station.status().Has(reader::StatusFlag::kPurge); }
 
 bool PreheatAndPrint(Station& station, int position, const command::Heating& heating,
@@ -69,7 +74,7 @@ bool PreheatForStep(Station& station) {
   const records::BatchRecord& step = station.step;
   const int coolest = std::min(kCoolestWorthWaitingFor, station.parameters().cool_temperature);
   const command::Heating heating{
-      .rate = kPreheatRate,
+      .rate = PreheatRateOf(step),
       .end_temperature = step.preheat_temperature,
       .hold_time = std::max(step.preheat_time, 0),
       .low_temperature = std::max(step.time_bases.sample_temperature - kCoolingMargin, coolest)};

@@ -25,8 +25,9 @@ struct PreheatSettings {
 /// Sets the purge, switches the cooling off and, unless abort_run is set, waits for a new status line.
 void EndPreheat(Station& station, bool purge);
 
-/// The preheat that the station's step asks for before its shine. Once the plate begins to cool, however the
-/// preheat is cut short, the step's progress notes that the heat has been given.
+/// The preheat that the station's step asks for before its shine, or before the glow of a treatment run. Once
+/// the plate begins to cool, however the preheat is cut short, the step's progress notes that the heat has
+/// been given.
 [[nodiscard]] bool PreheatForStep(Station& station);
 
 /// The operator's preheat of a range of positions. Returns whether the program is to start now.

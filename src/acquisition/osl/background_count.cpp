@@ -105,19 +105,19 @@ std::optional<Counts> Count(Station& station, const BackgroundView& view) {
 BackgroundCount CountBackground(Station& station, std::optional<int> position, const BackgroundView& view) {
   reader::ReaderLink& link = station.link();
   link.FlushPort();
-  if (!reader::WaitForStatus(link, view.watch)) return {BackgroundEnd::kBrokenBeforeMove};
+  if (!reader::WaitForStatus(link, view.watch)) return {};
   EnsureHighVoltage(station, view);
-  if (!MoveForBackground(station, position, view)) return {BackgroundEnd::kBrokenInMove};
+  if (!MoveForBackground(station, position, view)) return {};
   if (!WarmUp(station, view) || !SelectSource(station, view) || !SwitchLightOn(station, view)) {
     link.SendCommand(command::kAbortBackgroundCount);
-    return {BackgroundEnd::kBrokenBeforeCount};
+    return {.broken_before_count = true};
   }
 
-  const std::optional<Counts> rates = Count(station, view);
+  BackgroundCount count{.rates = Count(station, view)};
   if (const auto light = SwitchedLight(station.osl_block()))
     link.SendCommand(command::SteadyLightOff(*light));
   link.SendCommand(command::kEndHold);
-  return {rates ? BackgroundEnd::kCounted : BackgroundEnd::kBrokenInCount, rates};
+  return count;
 }
 
 }  // namespace ostrabel::acquisition

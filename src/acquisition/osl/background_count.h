@@ -20,20 +20,12 @@ struct BackgroundView {
   reader::Watch watch;
 };
 
-/// Where the count ended. The disk that was fetched is on the plate from the move on.
-enum class BackgroundEnd {
-  kCounted,
-  kBrokenBeforeMove,
-  kBrokenInMove,
-  /// While the plate warmed, the source was chosen, or the light came on.
-  kBrokenBeforeCount,
-  kBrokenInCount,
-};
-
 struct BackgroundCount {
-  BackgroundEnd end = BackgroundEnd::kCounted;
   /// Counts per second, when counted.
   std::optional<Counts> rates;
+  /// Broken off while the plate warmed, the source was chosen, or the light came on: the disk that was
+  /// fetched is on the plate.
+  bool broken_before_count = false;
 };
 
 /// Counts with the light and temperature of the mode's block, on the disk at `position` or the empty plate,

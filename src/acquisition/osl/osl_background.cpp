@@ -136,7 +136,7 @@ void MeasureOslBackground(Station& station, std::optional<int> position) {
   for (char answer = 'R'; answer == 'R';) {
     if (!dialog.AskToStart()) return;
     const BackgroundCount count = dialog.Count();
-    if (count.end == BackgroundEnd::kBrokenBeforeCount) dialog.PutDiskBack();
+    if (count.broken_before_count) dialog.PutDiskBack();
     if (!count.rates) return;
     answer = dialog.AskToKeep(*count.rates);
     if (answer == 'O') {

@@ -6,7 +6,7 @@ std::optional<int> FindBackgroundRun(const records::RunTable& runs, int run) {
   if (runs[run].is_osl()) return std::nullopt;
   for (const int step : {1, -1}) {
     for (int other = run + step; runs.Holds(other) && runs[other].disk == runs[run].disk; other += step) {
-      if (runs[other].is_background() && !runs[other].is_osl()) return other;
+      if (runs[other].is_glow_background()) return other;
     }
   }
   return std::nullopt;

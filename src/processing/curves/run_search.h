@@ -8,7 +8,7 @@
 namespace ostrabel::processing {
 
 /// The TL background of a glow curve: among the neighbouring runs of its disk the first one after it, or else
-/// the last one before it. An OSL run has none.
+/// the last one before it, passing over treatment runs. An OSL run has none.
 [[nodiscard]] std::optional<int> FindBackgroundRun(const records::RunTable& runs, int run);
 
 /// The next (step +1) or previous (step -1) run that is no background, going round at the ends. From run -1

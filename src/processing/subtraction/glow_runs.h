@@ -7,6 +7,7 @@
 
 namespace ostrabel::processing {
 
+/// A treatment run, which only gave its disk a dose, preheat or bleach, is in neither list.
 struct GlowRuns {
   std::vector<int> measurements;
   std::vector<int> backgrounds;
@@ -15,8 +16,9 @@ struct GlowRuns {
 [[nodiscard]] inline GlowRuns ListGlowRuns(const records::RunTable& runs) {
   GlowRuns glows;
   for (int run = 0; run < runs.size(); ++run) {
-    if (!runs[run].is_osl())
-      (runs[run].is_background() ? glows.backgrounds : glows.measurements).push_back(run);
+    if (runs[run].is_osl()) continue;
+    if (!runs[run].is_background()) glows.measurements.push_back(run);
+    if (runs[run].is_glow_background()) glows.backgrounds.push_back(run);
   }
   return glows;
 }

@@ -50,6 +50,25 @@ TEST_F(Subtraction, AGlowTakesTheNextBackgroundOfItsDiskElseTheOneBeforeElseTheO
   EXPECT_EQ(Net(3), (records::Curve{-1, 9, 8, 7}));
 }
 
+// What a disk was given after its last glow is stored as a background that reached no second point. The glow
+// before it pairs as though it were not there, and the operator cannot pick it.
+TEST_F(Subtraction, ATreatmentRunIsTheBackgroundOfNoGlow) {
+  const CurveRun treatment = Flat(1, 90).Background().LastPoint(0).Beta(100);
+  Start({Flat(1, 100), Flat(1, 2).Background(), Flat(1, 100), treatment, Flat(2, 100),
+         Flat(2, 90).Background().LastPoint(0)});
+  pc.Press("S").Await("No BG for disk  2. Use what run?");
+  EXPECT_TRUE(pc.ShowsAt(13, 26, " 1 Subtracted from  2"));
+  EXPECT_FALSE(pc.ShowsAt(19, 22, "   3   1"));
+  pc.Type("3\r1\r")
+      .Answer("Use this for all BG-less TL runs?", "N")
+      .Answer("Re-do subtraction", "E")
+      .Finish();
+  EXPECT_THAT((std::array{Net(0)[50], Net(1)[50], Net(2)[50]}), testing::ElementsAre(98, 98, 98));
+
+  Start({Flat(1, 100), treatment}).Press("S").Answer("no TL background run", "Space E").Finish();
+  EXPECT_FALSE(lab.data.subtracted_data_present());
+}
+
 TEST_F(Subtraction, EachPairIsReportedAsItIsSubtracted) {
   const auto shifted = [](double shift) {
     return Flat(1, 2).Background().With([shift](auto& r) { r.set_shift(shift); });
