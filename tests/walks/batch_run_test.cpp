@@ -143,6 +143,17 @@ TEST(BatchRun, ARegenerativeRunGoesOnAfterAPause) {
   EXPECT_THAT(StoredSubtracted(pc, kScriptCompanion), SizeIs(2));
 }
 
+TEST(BatchRun, ASecondGoOnAFinishedRegenerativeProgramSaysSoAndMeasuresNothing) {
+  CarouselPc pc;
+  pc.Compile(Script(kTwoShines, "SINGLE_ALIQUOT")).Go();
+  pc.AwaitMenu();
+  const auto finished = pc.ReadBytes(kScriptData);
+  pc.GoToPanel().Press("G").Answer("Load batch #1", "Space");
+  pc.Answer("The runs of this program are all in T.DAT.", "Space");
+  pc.AwaitMenu();
+  EXPECT_EQ(pc.ReadBytes(kScriptData), finished);
+}
+
 TEST(BatchRun, ARegenerativeTurnEndsForAnExternalDoseAndTheFileThenSaysWhereToGoOn) {
   CarouselPc pc;
   std::vector program{Remark("^DATA+T"), InfraredShine(0), InfraredShine(1), InfraredShine(0),
