@@ -7,6 +7,7 @@
 #include "acquisition/automated/take_data.h"
 #include "acquisition/manual/manual_modes.h"
 #include "files/data/open_data_file.h"
+#include "files/data/status_lines.h"
 #include "records/file_names.h"
 #include "shell/compute_menu.h"
 #include "ui/file_picker.h"
@@ -19,16 +20,27 @@ using acquisition::ModeEnd;
 using files::AliquotMode;
 using records::SystemType;
 
-/// Compute chooses a method of its own, and may open another file. Neither must reach the measurement.
+/// The night's file was closed for another, so it is opened again as it stood.
+void ResumeMeasurement(Laboratory& lab, const files::DataFileSet::MeasurementMark& night) {
+  if (const auto fault = lab.data.ResumeMeasurement(night)) {
+    lab.console.ClearScreen();
+    files::ShowOpeningError(lab.console, *fault);
+  }
+}
+
+/// Compute chooses a method of its own, and may open another file. Neither must reach the measurement, which
+/// goes on in its own file where it stopped.
 void WithBreaksToCompute(Laboratory& lab, const std::function<ModeEnd()>& take_data) {
   while (take_data() == ModeEnd::kBreakToCompute) {
     const AliquotMode method = lab.mode.aliquots;
     const std::string directory = lab.parameters().data_directory;
+    const auto night = lab.data.MarkMeasurement();
     ComputeMenu(lab);
     lab.mode.aliquots = method;
     if (lab.data.measuring()) continue;
     files::TLCloseFile(lab.workspace);
     lab.parameters().data_directory = directory;
+    if (night) ResumeMeasurement(lab, *night);
   }
 }
 

@@ -172,6 +172,17 @@ TEST(BatchRun, ARegenerativeRunGoesOnAfterAPause) {
   EXPECT_THAT(StoredSubtracted(pc, kScriptCompanion), SizeIs(2));
 }
 
+TEST(BatchRun, ASecondGoOnAFinishedRegenerativeProgramSaysSoAndMeasuresNothing) {
+  CarouselPc pc;
+  pc.Compile(Script(kTwoShines, "SINGLE_ALIQUOT")).Go();
+  pc.AwaitMenu();
+  const auto finished = pc.ReadBytes(kScriptData);
+  pc.GoToPanel().Press("G").Answer("Load batch #1", "Space");
+  pc.Answer("The runs of this program are all in T.DAT.", "Space");
+  pc.AwaitMenu();
+  EXPECT_EQ(pc.ReadBytes(kScriptData), finished);
+}
+
 TEST(BatchRun, ARegenerativeTurnEndsForAnExternalDoseAndTheFileThenSaysWhereToGoOn) {
   CarouselPc pc;
   std::vector program{Remark("^DATA+T"), InfraredShine(0), InfraredShine(1), InfraredShine(0),
@@ -465,6 +476,11 @@ TEST(BatchRun, ABreakToComputeComesBackToTheSameMethodAndFile) {
   EXPECT_TRUE(curves[1].regenerative);
 }
 
+/// B, and in Compute F(ile..open new) on another file, back to take data.
+void BreakToAnotherFile(CarouselPc& pc) {
+  pc.Press("B M F F \"OTHER.DAT\" Enter C C C").Answer("OTHER.DAT open", "E");
+}
+
 TEST(BatchRun, AFileOpenedInABreakToComputeIsLeftAloneWhenTheMeasurementGoesOn) {
   CarouselPc pc;
   WriteDataFile(pc, "DATA\\OTHER.DAT", {Glow(1).Natural(), Glow(1).Background()});
@@ -472,16 +488,38 @@ TEST(BatchRun, AFileOpenedInABreakToComputeIsLeftAloneWhenTheMeasurementGoesOn) 
   pc.Compile(Script(kTwoShines, "SINGLE_ALIQUOT")).Go().Answer("OSL    s", "P").Answer(kReaderPanel, "E");
   pc.AwaitMenu();
   const records::Curve first = StoredCurves(pc, kScriptData).at(0).points;
-  pc.Press("B M F F \"OTHER.DAT\" Enter C C C").Answer("OTHER.DAT open", "E");
-  // The measurement's own file was closed, so it is opened again, and added to.
-  pc.EnterMode("").Await("Detected method: SAR").Press("G").Answer("START FROM BEGINNING", "Y");
-  pc.Answer("AUTO OPEN:DATA\\T.DAT OK?", "Y").Answer(kReaderPanel, "G").Answer("Load batch #1", "Space");
+  BreakToAnotherFile(pc);
+  pc.EnterMode("").Await("Detected method: SAR").Press("G").Answer(kReaderPanel, "G");
   pc.AwaitMenu();
   const auto curves = StoredCurves(pc, kScriptData);
   ASSERT_THAT(curves, SizeIs(2));
   EXPECT_EQ(curves[0].points, first);
   EXPECT_TRUE(curves[1].regenerative);
   EXPECT_EQ(pc.ReadBytes("DATA\\OTHER.DAT"), other);
+}
+
+TEST(BatchRun, ANightBrokenOffToAnalyseAnotherFileGoesOnInItsOwnFileWhereItStopped) {
+  CarouselPc pc;
+  WriteDataFile(pc, "DATA\\OTHER.DAT", {Glow(1).Natural(), Glow(1).Background()});
+  pc.Compile(Script("LOOP DISKS #3\nIRRAD(5,0,0,2)\nTL(5,0,0,450,0,0)\nTLBGD(5,450,0)\nEND LOOP"));
+  pc.Go().Await("Batch run 3").Press("P").Answer(kReaderPanel, "E");
+  pc.AwaitMenu();
+  BreakToAnotherFile(pc);
+  pc.Answer("PARAMETER", "E").Answer("SYNOPSIS OF T.DAT", "C").Answer("SET IRRAD DATE!", "C");
+  pc.AwaitMenu();
+  EXPECT_TRUE(pc.Shows("Current file ID is T.DAT"));
+  EXPECT_TRUE(pc.Shows("Last prog run# =  3"));
+  // Go asks nothing: the program goes on at its next run.
+  pc.Press("G").Await(kReaderPanel);
+  EXPECT_TRUE(pc.Shows("Batch run 4"));
+  pc.Press("G");
+  pc.AwaitMenu();
+  const auto curves = StoredCurves(pc, kScriptData);
+  std::vector<int> run_numbers;
+  for (const records::CurveRecord& record : curves) run_numbers.push_back(record.run_number);
+  EXPECT_THAT(run_numbers, ElementsAre(0, 1, 2, 3, 4, 5));
+  EXPECT_THAT(DisksIn(pc, kScriptData), ElementsAre(1, 1, 2, 2, 3, 3));
+  EXPECT_EQ(StoredSubtracted(pc, kScriptCompanion).size(), 3);
 }
 
 TEST(BatchRun, AGlowStillGetsItsBackgroundAfterABreakToCompute) {

@@ -264,13 +264,19 @@ bool FindPlaceInProgram(Station& station) {
   if (!station.mode.regenerative() || station.data.runs().empty()) return true;
   const std::optional<int> slot =
       ContinuationSlot(table.records(), table.program_run_index, station.data.runs());
-  if (slot) {
-    table.program_run_index = *slot;
-  } else {
+  if (!slot) {
     StopRunWithMessage(station,
                        fmt::format("The runs in {} are not those of this program.", station.data.name()));
+    return false;
   }
-  return slot.has_value();
+  table.program_run_index = *slot;
+  // A second Go on a finished series would measure nothing, and the operator must know why.
+  const auto rest = table.records().subspan(std::min<std::size_t>(*slot, table.records().size()));
+  if (std::ranges::none_of(rest, records::IsRunRecord)) {
+    StopRunWithMessage(station, fmt::format("The runs of this program are all in {}.", station.data.name()));
+    return false;
+  }
+  return true;
 }
 
 enum class Resumption { kRun, kSkip, kStop };

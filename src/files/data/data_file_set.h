@@ -62,6 +62,22 @@ class DataFileSet {
   IoCode EndAtLastRun();
   /// Renames the main files to NAME.das (counter n: NAME.dsn) and erases the companions.
   IoCode EndAsGrainFile();
+  /// What a measurement's set needs to be opened again as it stood, after another set has taken its place for
+  /// a while, as when the operator breaks off to analyse other data.
+  struct MeasurementMark {
+    std::string path;
+    DataFileOptions options;
+    bool adding_to_file = false;
+    bool subtracted_data_present = false;
+    records::CurveRecord curve;
+    records::AliquotRecord aliquot;
+  };
+  /// Empty unless measuring.
+  [[nodiscard]] std::optional<MeasurementMark> MarkMeasurement() const;
+  /// Opens a marked measurement again, to add to it where its data end, with the header of its next run as it
+  /// was marked. The place holders that closing left are its room still.
+  [[nodiscard]] std::optional<FileFault> ResumeMeasurement(const MeasurementMark& mark);
+
   /// Closes and erases the files of every counter, one after the other, and returns the failure of each
   /// close or erase that failed, in that order.
   std::vector<IoCode> DestroyFiles();
@@ -202,6 +218,7 @@ class DataFileSet {
   platform::FileSystem* files_;
   std::vector<CounterFiles> counters_;
   DataKind kind_ = DataKind::kCurves;
+  bool greek_letters_ = false;
   std::string path_;
   std::string companion_path_;
   int next_record_ = 0;  ///< The number of runs, unless single grains are being written.

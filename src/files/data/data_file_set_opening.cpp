@@ -47,6 +47,30 @@ std::optional<FileFault> DataFileSet::OpenForAdding(const std::string& path, con
   return Open(Purpose::kAdding);
 }
 
+std::optional<DataFileSet::MeasurementMark> DataFileSet::MarkMeasurement() const {
+  if (!measuring_) return std::nullopt;
+  return MeasurementMark{.path = path_,
+                         .options = {kind_, counters(), greek_letters_},
+                         .adding_to_file = adding_to_file_,
+                         .subtracted_data_present = subtracted_data_present_,
+                         .curve = current_curve_,
+                         .aliquot = current_aliquot_};
+}
+
+std::optional<FileFault> DataFileSet::ResumeMeasurement(const MeasurementMark& mark) {
+  if (auto fault = OpenForAdding(mark.path, mark.options)) return fault;
+  adding_to_file_ = mark.adding_to_file;
+  subtracted_data_present_ = subtracted_data_present_ || mark.subtracted_data_present;
+  // The run numbers go by what the file holds.
+  const int next_curve = current_curve_.run_number;
+  const int next_aliquot = current_aliquot_.run_number;
+  current_curve_ = mark.curve;
+  current_aliquot_ = mark.aliquot;
+  current_curve_.run_number = next_curve;
+  current_aliquot_.run_number = next_aliquot;
+  return std::nullopt;
+}
+
 std::optional<FileFault> DataFileSet::Create(const std::string& path, const DataFileOptions& options) {
   Begin(path, options);
   measuring_ = true;
@@ -74,6 +98,7 @@ std::optional<FileFault> DataFileSet::Create(const std::string& path, const Data
 void DataFileSet::Begin(const std::string& path, const DataFileOptions& options) {
   static_cast<void>(Close());
   kind_ = options.kind;
+  greek_letters_ = options.greek_letters;
   const bool curves = kind_ == DataKind::kCurves;
   for (int counter = 0; counter < options.counters; ++counter) {
     const std::string main = records::CounterFileName(path, counter);

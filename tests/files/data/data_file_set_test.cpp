@@ -180,6 +180,34 @@ TEST_F(DataFileSetTest, AFileBeingMeasuredIntoIsLockedWhileAnalysesMayShareOne) 
   EXPECT_FALSE(other.OpenForAnalysis("A.DAT", {}));
 }
 
+TEST_F(DataFileSetTest, AMeasurementOpensAgainAsItStoodAfterAnotherFileHadItsPlace) {
+  test::WriteDataFile(pc_, "OTHER.DAT", {Glow(7), Glow(8)});
+  const std::array runs = {Glow(1).record, Glow(1).record};
+  ASSERT_FALSE(set_.Create("A.DAT", {.counters = 2}));
+  ASSERT_FALSE(set_.Reserve(3));
+  ASSERT_EQ(set_.AppendRun(runs), kOk);
+  // What the operator set for the next run is not in the file yet.
+  set_.current_curve().beta.rate = 0.25;
+  const auto mark = set_.MarkMeasurement();
+  ASSERT_TRUE(mark);
+  ASSERT_FALSE(set_.OpenForAnalysis("OTHER.DAT", {}));
+  EXPECT_FALSE(set_.MarkMeasurement());
+
+  ASSERT_FALSE(set_.ResumeMeasurement(*mark));
+  EXPECT_TRUE(set_.measuring());
+  EXPECT_FALSE(set_.adding_to_file());
+  EXPECT_EQ(set_.current_curve().beta.rate, 0.25);
+  EXPECT_EQ(set_.current_curve().run_number, 1);
+  DataFileSet other(files_);
+  EXPECT_EQ(other.OpenForAnalysis("A.DA1", {}).value().code, IoCode::kAccessDenied);
+  const std::array next = {set_.current_curve(), set_.current_curve()};
+  ASSERT_EQ(set_.AppendRun(next), kOk);
+  ASSERT_EQ(set_.EndAtLastRun(), kOk);
+  EXPECT_THAT(RunNumbers("A.DAT"), ElementsAre(0, 1));
+  EXPECT_THAT(RunNumbers("A.DA1"), ElementsAre(0, 1));
+  EXPECT_EQ(StoredCurves(pc_, "A.DAT").at(1).beta.rate, 0.25);
+}
+
 TEST_F(DataFileSetTest, OpeningTakesInTheSubtractedCurvesAndSubtractsShinesThatHaveNone) {
   const auto peak_at_300 = [](int i) { return 1000 - std::abs(i - 60); };
   test::WriteDataFile(pc_, "A.DAT",
