@@ -94,10 +94,25 @@ TEST(ExpCurvature, HoldsOnlyWhatADoubleHoldsWell) {
   EXPECT_EQ(small.matrix[1][1], 0);
   EXPECT_FALSE(small.too_big);
 
-  const GrowthPoint heavy{.dose = 0, .weight = 2e307};
-  const Curvature large = ExpCurvature(std::span(&heavy, 1), plateau);
-  EXPECT_EQ(large.matrix[0][0], 1e307);
-  EXPECT_TRUE(large.too_big);
+  // Too large, or no number at all: held at the largest value, and said to be too big.
+  for (const double weight : {2e307, std::nan("")}) {
+    const GrowthPoint heavy{.dose = 0, .weight = weight};
+    const Curvature large = ExpCurvature(std::span(&heavy, 1), plateau);
+    EXPECT_EQ(large.matrix[0][0], 1e307) << weight;
+    EXPECT_TRUE(large.too_big) << weight;
+  }
+}
+
+TEST(FitSaturatingExp, ReportsACurvatureTooLargeToKeepAfterASearchThatSucceeded) {
+  // So heavy that the curvature of seven points passes 1e307, while every linear solve stays in range.
+  std::vector<GrowthPoint> points;
+  for (const double dose : {0, 25, 50, 100, 200, 400, 800})
+    points.push_back({.dose = dose, .signal = 10000 - 8000 * std::exp(-dose / 200), .weight = 1e299});
+  GrowthFunction function{FunctionType::kSaturatingExp, {}};
+  const Outcome outcome = FitSaturatingExp(points, function).outcome;
+  EXPECT_EQ(outcome.status, FitStatus::kIllConditioned);
+  EXPECT_EQ(outcome.message, "numeric value too big; ");
+  EXPECT_NEAR(function.parameters[2], 0.005, 1e-5);
 }
 
 TEST(PolynomialRoots, FindsRealAndComplexRootsInOrder) {
