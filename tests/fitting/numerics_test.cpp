@@ -103,16 +103,23 @@ TEST(ExpCurvature, HoldsOnlyWhatADoubleHoldsWell) {
   }
 }
 
-TEST(FitSaturatingExp, ReportsACurvatureTooLargeToKeepAfterASearchThatSucceeded) {
-  // So heavy that the curvature of seven points passes 1e307, while every linear solve stays in range.
-  std::vector<GrowthPoint> points;
-  for (const double dose : {0, 25, 50, 100, 200, 400, 800})
-    points.push_back({.dose = dose, .signal = 10000 - 8000 * std::exp(-dose / 200), .weight = 1e299});
-  GrowthFunction function{FunctionType::kSaturatingExp, {}};
-  const Outcome outcome = FitSaturatingExp(points, function).outcome;
-  EXPECT_EQ(outcome.status, FitStatus::kIllConditioned);
-  EXPECT_EQ(outcome.message, "numeric value too big; ");
-  EXPECT_NEAR(function.parameters[2], 0.005, 1e-5);
+TEST(FitSaturatingExp, ReportsACurvatureOrCovarianceTooLargeToKeepAfterASearchThatSucceeded) {
+  // Every linear solve of the search stays in range. So heavy a weight gives seven points a curvature past
+  // 1e307; so light a one on a flatter curve, a covariance that passes it only on its way back into the
+  // caller's units.
+  for (const auto& [weight, dose_scale] : {std::pair{1e299, 200.0}, {1e-305, 2000.0}}) {
+    std::vector<GrowthPoint> points;
+    for (const double dose : {0, 25, 50, 100, 200, 400, 800}) {
+      points.push_back(
+          {.dose = dose, .signal = 10000 - 8000 * std::exp(-dose / dose_scale), .weight = weight});
+    }
+    GrowthFunction function{FunctionType::kSaturatingExp, {}};
+    const Outcome outcome = FitSaturatingExp(points, function).outcome;
+    EXPECT_EQ(outcome.status, FitStatus::kIllConditioned) << weight;
+    EXPECT_EQ(outcome.message, "numeric value too big; ") << weight;
+    EXPECT_NEAR(function.parameters[2] * dose_scale, 1, 1e-3) << weight;
+    for (int i = 0; i < 3; ++i) EXPECT_LE(function.covariance[i][i], 1e307) << weight;
+  }
 }
 
 TEST(PolynomialRoots, FindsRealAndComplexRootsInOrder) {
