@@ -6,6 +6,7 @@
 #include <algorithm>
 
 #include "acquisition/additive/run_screen.h"
+#include "acquisition/additive/treatments.h"
 #include "programs/batch/run_settings.h"
 #include "reader/operations/switches.h"
 #include "support/station_bench.h"
@@ -184,6 +185,23 @@ TEST(CycleEngine, ResumesAfterAnExternalDoseWhateverTheDiskNumbersAndStopsAtTheN
   EXPECT_FALSE(pc.station.stopped_for_external_dose);
   EXPECT_EQ(table.program_run_index, 4);
   EXPECT_TRUE(table.program_loaded);
+}
+
+TEST(CycleEngine, APreheatDropsTheKeysTypedBeforeItAndWaitsWhileAButtonIsHeld) {
+  CycleBench pc({3}, {0});
+  platform::Mouse& mouse = pc.machine().mouse();
+  pc.machine().keyboard().Push({'A'});
+  mouse.HostButton(platform::MouseButton::kLeft, true);
+  // A line from the reader would end the wait as well.
+  pc.reader().script().silent = true;
+  bool heated = false;
+  pc.Start([&] { heated = SaaPreheat(pc.station, pc.station.table[0]); }).LetTimePass(1min);
+  EXPECT_THAT(pc.Sent(), testing::IsEmpty());
+  pc.reader().script().silent = false;
+  mouse.HostButton(platform::MouseButton::kLeft, false);
+  pc.Finish();
+  EXPECT_TRUE(heated);
+  EXPECT_THAT(pc.Sent(), ElementsAre("L60 ", "@0 O1 C0 P1 D5 R10 W0 0 E100 2 G1    ", "P0 C0 "));
 }
 
 TEST(CycleEngine, AStartInMidProgramCountsItsCyclesFromThere) {

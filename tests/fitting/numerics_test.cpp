@@ -94,10 +94,32 @@ TEST(ExpCurvature, HoldsOnlyWhatADoubleHoldsWell) {
   EXPECT_EQ(small.matrix[1][1], 0);
   EXPECT_FALSE(small.too_big);
 
-  const GrowthPoint heavy{.dose = 0, .weight = 2e307};
-  const Curvature large = ExpCurvature(std::span(&heavy, 1), plateau);
-  EXPECT_EQ(large.matrix[0][0], 1e307);
-  EXPECT_TRUE(large.too_big);
+  // Too large, or no number at all: held at the largest value, and said to be too big.
+  for (const double weight : {2e307, std::nan("")}) {
+    const GrowthPoint heavy{.dose = 0, .weight = weight};
+    const Curvature large = ExpCurvature(std::span(&heavy, 1), plateau);
+    EXPECT_EQ(large.matrix[0][0], 1e307) << weight;
+    EXPECT_TRUE(large.too_big) << weight;
+  }
+}
+
+TEST(FitSaturatingExp, ReportsACurvatureOrCovarianceTooLargeToKeepAfterASearchThatSucceeded) {
+  // Every linear solve of the search stays in range. So heavy a weight gives seven points a curvature past
+  // 1e307; so light a one on a flatter curve, a covariance that passes it only on its way back into the
+  // caller's units.
+  for (const auto& [weight, dose_scale] : {std::pair{1e299, 200.0}, {1e-305, 2000.0}}) {
+    std::vector<GrowthPoint> points;
+    for (const double dose : {0, 25, 50, 100, 200, 400, 800}) {
+      points.push_back(
+          {.dose = dose, .signal = 10000 - 8000 * std::exp(-dose / dose_scale), .weight = weight});
+    }
+    GrowthFunction function{FunctionType::kSaturatingExp, {}};
+    const Outcome outcome = FitSaturatingExp(points, function).outcome;
+    EXPECT_EQ(outcome.status, FitStatus::kIllConditioned) << weight;
+    EXPECT_EQ(outcome.message, "numeric value too big; ") << weight;
+    EXPECT_NEAR(function.parameters[2] * dose_scale, 1, 1e-3) << weight;
+    for (int i = 0; i < 3; ++i) EXPECT_LE(function.covariance[i][i], 1e307) << weight;
+  }
 }
 
 TEST(PolynomialRoots, FindsRealAndComplexRootsInOrder) {

@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
+#include "reader/operations/anneal.h"
 #include "reader/operations/carousel.h"
+#include "simulator/reader/status_encoder.h"
 #include "support/reader_lines.h"
 
 namespace ostrabel::reader {
@@ -120,11 +122,39 @@ TEST_F(Anneal, OnlyAKeyCancelsAndAKeyThatStopsTheMoveLeavesThePurgeOn) {
   EXPECT_THAT(pc.Sent(),
               ElementsAre("P1 ", "A7 ", "@0 O1 L40 ", "D5 R20 W0 0 E400 10 G1 ", "G0 C0 ", "P0 ", "M J2 "));
 
-  pc.reader().mechanism().PlaceAt(2);
-  const auto before = pc.Sent().size();
-  Open().Press("G").Answer("advancing", "Space").Finish();
-  const std::vector<std::string> sent = pc.Sent();
-  EXPECT_THAT(std::vector(sent.begin() + before, sent.end()), ElementsAre("P1 ", "A7 ", "M J2 "));
+  // The key that stopped the move is dropped, so that the carousel is waited for and put back; A would
+  // otherwise also end that wait.
+  for (const std::string_view key : {"Space", "A"}) {
+    pc.reader().mechanism().PlaceAt(2);
+    const auto before = pc.Sent().size();
+    Open().Press("G").Answer("advancing", key).Finish();
+    const std::vector<std::string> sent = pc.Sent();
+    EXPECT_THAT(std::vector(sent.begin() + before, sent.end()), ElementsAre("P1 ", "A7 ", "M J2 ")) << key;
+  }
+}
+
+std::string PlateLine(simulator::State state, int celsius) {
+  simulator::Report report{.state = state};
+  report.analog[1] = celsius / 4;
+  return simulator::EncodeStatusLine(report, {});
+}
+
+TEST_F(Anneal, TheHeatingHasBegunOnlyWhenThePlateRamps) {
+  using simulator::State;
+  simulator::ReaderScript& script = pc.reader().script();
+  // The plate is still cooling from an earlier heating, and then rests before the ramp.
+  script.fixed_line = PlateLine(State::kCooling, 200);
+  pc.Start([this] { WatchHeating(pc.console, pc.link(), 13, 13, 11); }).Await("200C cooling");
+  script.fixed_line = PlateLine(State::kIdle, 40);
+  pc.Await(" 40C idle").LetTimePass(5s);
+  EXPECT_TRUE(pc.running());
+  // The ramp that follows a preheat stage counts as well.
+  script.fixed_line = PlateLine(State::kRampAfterStage, 120);
+  pc.Await("120C ramp on");
+  script.fixed_line = PlateLine(State::kIdle, 40);
+  pc.LetTimePass(5s);
+  EXPECT_FALSE(pc.running());
+  pc.Stop();
 }
 
 TEST_F(Anneal, AKeyEndsItAtAnyStage) {

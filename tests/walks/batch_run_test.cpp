@@ -699,6 +699,27 @@ TEST(BatchRun, TheLampIsLitAfterALongPreheat) {
   EXPECT_THAT(StoredCurves(pc, kScriptData), SizeIs(1));
 }
 
+// An infrared shine needs the lamp dark through its preheat too, however short that is.
+TEST(BatchRun, TheLampIsPutOutBeforeThePreheatOfAnInfraredShine) {
+  for (const int preheat_time : {2, 10}) {
+    CarouselPc pc(SystemType::kQX50, [](SystemParameters& p) {
+      p.lamp_power_switch = true;
+      p.lamp_max_idle_time = 5;
+      p.lamp_stabilisation_time = 10;
+    });
+    BatchRecord lit = InfraredShine(1);
+    lit.run_kind = records::kFirstOslRunKind;
+    BatchRecord infrared = InfraredShine(2);
+    infrared.preheat_temperature = 200;
+    infrared.preheat_time = preheat_time;
+    pc.EnterMode("O").LoadProgram({Remark("^DATA+T"), lit, infrared}).GoToPanel().Press("G");
+    pc.Until([&] { return pc.reader().received().find(" E200 ") != std::string::npos; });
+    EXPECT_FALSE(pc.simulator().lamp_on()) << preheat_time;
+    pc.AwaitMenu();
+    EXPECT_THAT(StoredCurves(pc, kScriptData), SizeIs(2));
+  }
+}
+
 // What can go wrong in the night.
 
 TEST(BatchRunFaults, EveryStoredPointIsTheOneMeasuredWhateverTheWireDidToItsLine) {

@@ -77,6 +77,32 @@ TEST(OpenForAnalysis, ARefusedFileLeavesAMenuThatOpensAnother) {
   EXPECT_EQ(pc.Exit(), 0);
 }
 
+TEST(OpenForAnalysis, AFileCutInTheMiddleOfARecordOpensWithItsWholeRuns) {
+  LabPc pc;
+  std::vector<CurveRun> runs;
+  for (int disk = 1; disk <= 6; ++disk) {
+    runs.push_back(Glow(disk).Natural().Points([](int i) { return 100 + 10 * i; }));
+    runs.push_back(Glow(disk).Background().Points([](int) { return 100; }));
+  }
+  WriteDataFile(pc, "DATA\\CUT.DAT", runs, {.companion = false});
+  // The night stopped while it wrote the first glow of disk 6.
+  pc.WriteFile("DATA\\CUT.DAT",
+               pc.ReadText("DATA\\CUT.DAT").substr(0, 10 * records::CurveRecord::kSize + 500));
+  const auto measured = pc.ReadBytes("DATA\\CUT.DAT");
+
+  pc.Launch().Press("C M F \"CUT.DAT\" Enter C C").Await("SYNOPSIS OF CUT.DAT");
+  EXPECT_FALSE(pc.Shows("ERROR IN READING RECORD"));
+  EXPECT_TRUE(pc.Shows("  9 BG"));
+  pc.Press("C").Answer("Compute (raw data only)", "S").Answer("First-time subtraction", "S");
+  pc.Await("Re-do subtraction");
+  const std::vector<records::SubtractedRecord> net = StoredSubtracted(pc, "DATA\\CUT.SUB");
+  ASSERT_EQ(net.size(), 5);
+  EXPECT_EQ(net[4].values[50], 500);
+  pc.Press("E E");
+  EXPECT_EQ(pc.Exit(), 0);
+  EXPECT_EQ(pc.ReadBytes("DATA\\CUT.DAT"), measured);
+}
+
 TEST(OpenForAnalysis, EachMethodGetsItsOwnFilesSynopsisAndMenu) {
   LabPc pc;
   const CurveRun shine = Shine(7, {0, 4, 0, 0}).Regenerative().Subtracted({-1, 9, 8});

@@ -149,7 +149,9 @@ std::optional<FileFault> DataFileSet::Scan(Purpose purpose, Record& current,
   next.run_number = next.disk = 0;
   int further_grains = 0;
   for (int index = 0;; ++index) {
-    if (const auto more = file.Reaches(index); more && !*more) break;
+    // The part of a record that a write cut short at the file's end is no run: the data end with the last
+    // whole record, and a measurement goes on over it.
+    if (const auto whole = file.Count(); whole && index >= *whole) break;
     const auto bytes = file.Read(index);
     if (!bytes) return FileFault{FileStep::kRead, bytes.code(), file.Name(), index};
     const Record record = RecordFormat<Record>::Decode(*bytes);

@@ -45,15 +45,31 @@ PointSet ScaleExpData(Points points) {
   return scaled;
 }
 
-void UnscaleExpFit(GrowthFunction& function) {
+// A value that the fit keeps as a double: one too small to tell from 0 is 0, and one too large, or no
+// number at all, is capped.
+double Stored(long double value, bool& too_big) {
+  if (!(std::abs(value) <= kLargestValue)) {
+    too_big = true;
+    return std::copysign(kLargestValue, static_cast<double>(value));
+  }
+  return static_cast<double>(Flushed(value));
+}
+
+/// Whether a value grew past what is kept on its way back into the caller's units.
+bool UnscaleExpFit(GrowthFunction& function) {
   const int count = function.parameter_count();
   Vector units{kSignalUnit, kSignalUnit / kDoseUnit};
   units[count - 2] = kSignalUnit;
   units[count - 1] = 1 / kDoseUnit;
+  bool too_big = false;
   for (int i = 0; i < count; ++i) {
-    function.parameters[i] *= units[i];
-    for (int j = 0; j < count; ++j) function.covariance[i][j] *= units[i] * units[j];
+    function.parameters[i] = Stored(static_cast<long double>(function.parameters[i]) * units[i], too_big);
+    for (int j = 0; j < count; ++j) {
+      const long double unit = static_cast<long double>(units[i]) * units[j];
+      function.covariance[i][j] = Stored(function.covariance[i][j] * unit, too_big);
+    }
   }
+  return too_big;
 }
 
 // The rate is -f''/f', taken from the first three neighbouring doses that give a plausible one.
@@ -182,16 +198,6 @@ class RateSearch {
   FitStatus trouble_ = FitStatus::kOk;
 };
 
-// A value that the fit keeps as a double: one too small to tell from 0 is 0, and one too large, or no
-// number at all, is capped.
-double Stored(long double value, bool& too_big) {
-  if (!(std::abs(value) <= kLargestValue)) {
-    too_big = true;
-    return std::copysign(kLargestValue, static_cast<double>(value));
-  }
-  return static_cast<double>(Flushed(value));
-}
-
 Outcome SetCovariance(Points points, GrowthFunction& function) {
   const int count = function.parameter_count();
   Curvature curvature = ExpCurvature(points, function);
@@ -242,7 +248,10 @@ Attempt<double> FitSaturatingExp(Points points, GrowthFunction& function) {
   RateSearch search(scaled, function);
   Outcome outcome = search.Run(guess.value_or(kDefaultRate));
   if (outcome.status == FitStatus::kOk) outcome = SetCovariance(scaled, function);
-  UnscaleExpFit(function);
+  // A search given up early keeps its own word for what went wrong.
+  const bool left_early =
+      outcome.status == FitStatus::kNoMinimum || outcome.status == FitStatus::kOverflowWarning;
+  if (UnscaleExpFit(function) && !left_early) outcome = failure::kTooBig;
   return {outcome.Or(guess ? FitStatus::kOk : FitStatus::kInitialFitWarning), search.chi_square()};
 }
 

@@ -62,7 +62,7 @@ SDL_Rect Fit(Size frame, Size window) {
 
 class Window : public Display {
  public:
-  Window(SDL_Window* window, int zoom)
+  Window(SDL_Window* window, double zoom)
       : window_(window), connection_(ServerConnection(window)), zoom_(zoom) {}
   Window(const Window&) = delete;
   Window& operator=(const Window&) = delete;
@@ -93,10 +93,10 @@ class Window : public Display {
   int connection_;
   bool lost_ = false;
   /// The zoom that the window opened with, the most that any frame gets.
-  int zoom_;
+  double zoom_;
   /// The size that the window was given for the frame on show, smaller than the zoom's for a frame that
   /// would not fit on the desktop.
-  Size shown_size_{kTextSize.width * zoom_, kTextSize.height* zoom_};
+  Size shown_size_ = Zoomed(kTextSize.width, kTextSize.height, zoom_);
   std::vector<std::uint32_t> frame_;
   Size frame_size_ = kTextSize;
   /// Where the frame lies in the window.
@@ -194,7 +194,7 @@ void Window::FollowFrameSize(Size size) {
   if (window == shown_size_) {
     const std::optional<SDL_Rect> desktop = UsableBounds(SDL_GetWindowDisplayIndex(window_));
     shown_size_ = desktop ? SizeToShow(size.width, size.height, zoom_, desktop->w, desktop->h)
-                          : Size{size.width * zoom_, size.height * zoom_};
+                          : Zoomed(size.width, size.height, zoom_);
     SDL_SetWindowSize(window_, shown_size_.width, shown_size_.height);
     if (desktop) MoveOntoDesktop(*desktop);
   }
@@ -247,6 +247,12 @@ void Window::ShowFrame() {
   SDL_UpdateWindowSurface(window_);
 }
 
+/// How many times the frame, in the window's borders, fits in the free part of the desktop.
+double RoomFor(int width, int height, int usable_width, int usable_height) {
+  return std::min(1.0 * (usable_width - kWindowFrame.width) / std::max(width, 1),
+                  1.0 * (usable_height - kWindowFrame.height) / std::max(height, 1));
+}
+
 bool IsSet(const char* variable) {
   const char* value = std::getenv(variable);
   return value != nullptr && *value != '\0';
@@ -266,16 +272,23 @@ int ZoomToFit(int width, int height, int usable_width, int usable_height) {
   return std::max(1, std::min(across, down));
 }
 
-int WindowZoom(int usable_width, int usable_height) {
-  return ZoomToFit(kTextSize.width, kTextSize.height, usable_width, usable_height);
+double WindowZoom(int usable_width, int usable_height) {
+  const int whole = ZoomToFit(kTextSize.width, kTextSize.height, usable_width, usable_height);
+  if (whole >= 2) return whole;
+  // A desktop too small for twice the screen, as a laptop's or a square monitor's, still gives it all the
+  // room there is, smoothed as the plots are; below its own size its letters would be lost.
+  return std::max(1.0, RoomFor(kTextSize.width, kTextSize.height, usable_width, usable_height));
 }
 
-WindowSize SizeToShow(int width, int height, int zoom, int usable_width, int usable_height) {
-  if (ZoomToFit(width, height, usable_width, usable_height) >= zoom) return {width * zoom, height * zoom};
+WindowSize Zoomed(int width, int height, double zoom) {
+  return {static_cast<int>(std::lround(width * zoom)), static_cast<int>(std::lround(height * zoom))};
+}
+
+WindowSize SizeToShow(int width, int height, double zoom, int usable_width, int usable_height) {
+  const double scale = RoomFor(width, height, usable_width, usable_height);
+  if (scale >= zoom) return Zoomed(width, height, zoom);
   // The frame is scaled to fill the window, so the plot of a desktop too low for two of it still gets all
   // the room there is; below its own size its lines would be lost.
-  const double scale = std::min(1.0 * (usable_width - kWindowFrame.width) / std::max(width, 1),
-                                1.0 * (usable_height - kWindowFrame.height) / std::max(height, 1));
   if (scale <= 1) return {width, height};
   return {static_cast<int>(width * scale), static_cast<int>(height * scale)};
 }
@@ -300,10 +313,10 @@ std::unique_ptr<Display> OpenWindow(const std::string& title) {
   } else {
     SDL_GetDisplayBounds(0, &desktop);
   }
-  const int zoom = WindowZoom(desktop.w, desktop.h);
-  SDL_Window* window =
-      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
-                       kTextSize.width * zoom, kTextSize.height * zoom, SDL_WINDOW_RESIZABLE);
+  const double zoom = WindowZoom(desktop.w, desktop.h);
+  const Size size = Zoomed(kTextSize.width, kTextSize.height, zoom);
+  SDL_Window* window = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_UNDEFINED, SDL_WINDOWPOS_UNDEFINED,
+                                        size.width, size.height, SDL_WINDOW_RESIZABLE);
   if (window != nullptr) return std::make_unique<Window>(window, zoom);
   SDL_Quit();
   return nullptr;

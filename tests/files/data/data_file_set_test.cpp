@@ -115,18 +115,34 @@ TEST_F(DataFileSetTest, CreatingNeverReplacesAMainFileAndLeavesNothingBehindAfte
 }
 
 TEST_F(DataFileSetTest, ADamagedFileIsRefusedAndLeftAsItWas) {
-  test::WriteDataFile(pc_, "CUT.DAT", {Glow(1), Glow(2)}, {.companion = false});
-  pc_.WriteFile("CUT.DAT", pc_.ReadText("CUT.DAT").substr(0, 1500));
   pc_.WriteFile("JUNK.DAT", std::string(3000, '\xEE'));
-  for (const auto& [path, step] :
-       {std::pair{"CUT.DAT", FileStep::kRead}, {"JUNK.DAT", FileStep::kCheckSpacing}}) {
-    const std::string before = pc_.ReadText(path);
-    EXPECT_EQ(set_.OpenForAnalysis(path, {}).value().step, step);
-    EXPECT_EQ(set_.OpenForAdding(path, {}).value().step, step);
-    EXPECT_EQ(set_.EndAtLastRun(), kOk);
-    EXPECT_EQ(pc_.ReadText(path), before);
-    EXPECT_FALSE(pc_.Exists(set_.companion_path()));
-  }
+  const std::string before = pc_.ReadText("JUNK.DAT");
+  EXPECT_EQ(set_.OpenForAnalysis("JUNK.DAT", {}).value().step, FileStep::kCheckSpacing);
+  EXPECT_EQ(set_.OpenForAdding("JUNK.DAT", {}).value().step, FileStep::kCheckSpacing);
+  EXPECT_EQ(set_.EndAtLastRun(), kOk);
+  EXPECT_EQ(pc_.ReadText("JUNK.DAT"), before);
+  EXPECT_FALSE(pc_.Exists(set_.companion_path()));
+}
+
+TEST_F(DataFileSetTest, ARecordCutShortAtTheEndIsNoRunAndAMeasurementGoesOnOverIt) {
+  // As a night stopped in the middle of writing its third curve leaves the file.
+  test::WriteDataFile(pc_, "CUT.DAT", {Glow(1), Glow(2), Glow(5)});
+  pc_.WriteFile("CUT.DAT", pc_.ReadText("CUT.DAT").substr(0, 2 * CurveRecord::kSize + 500));
+  const std::string before = pc_.ReadText("CUT.DAT");
+  ASSERT_FALSE(set_.OpenForAnalysis("CUT.DAT", {}));
+  EXPECT_EQ(set_.runs().size(), 2);
+  ASSERT_EQ(set_.Close(), kOk);
+  EXPECT_EQ(pc_.ReadText("CUT.DAT"), before);
+
+  ASSERT_FALSE(set_.OpenForAdding("CUT.DAT", {}));
+  EXPECT_EQ(set_.runs().size(), 2);
+  ASSERT_FALSE(set_.Reserve(2));
+  CurveRecord glow = Glow(3).record;
+  glow.run_number = 2;
+  ASSERT_EQ(set_.AppendRun(glow), kOk);
+  ASSERT_EQ(set_.EndAtLastRun(), kOk);
+  EXPECT_THAT(RunNumbers("CUT.DAT"), ElementsAre(0, 1, 2));
+  EXPECT_EQ(StoredCurves(pc_, "CUT.DAT").at(2).disk, 3);
 }
 
 TEST_F(DataFileSetTest, AFileWithoutRecordsIsAddedToUnderTheHeaderOfTheProfile) {

@@ -93,7 +93,8 @@ TEST_F(Normalization, AnotherFileServesOnceTheDisksThatItLacksAreDeselected) {
   EXPECT_DOUBLE_EQ(Stored(50)[0], Stored(50)[1]);
   EXPECT_FALSE(pc.Shows("Normalize and save to file"));
   // The disk left out stays out until the menu ends.
-  pc.Press("M").Await(" no disk 3");
+  pc.Press("M").Await("Normalization factors (div) in file A.DAT");
+  EXPECT_TRUE(pc.ShowsAt(6, 2, " no disk 3 "));
   pc.Press("C E").Finish();
   EXPECT_EQ(lab.data.name(), "A.DAT");
 }

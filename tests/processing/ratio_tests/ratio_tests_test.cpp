@@ -47,7 +47,8 @@ class RatioPlot : public test::GraphicsTest {};
 
 TEST_F(RatioPlot, ARatioStandsOnePixelAboveItsHeight) {
   TestResult result{.test = RatioTest::kPlateau, .ratios = {.bin_count = 2, .scale = 1.25}};
-  result.ratios.bins[1] = {0.625, 0};
+  // Two fifths of the axis, which lands on no half pixel whatever the plot's height.
+  result.ratios.bins[1] = {0.5, 0};
   PlotTestRatios(plot_, result);
   const graphics::PlotLayout& layout = plot_.layout();
   const int x = layout.plot_left + 1 + Round(static_cast<double>(layout.plot_width) / kRatioBins) - 1;
@@ -56,9 +57,9 @@ TEST_F(RatioPlot, ARatioStandsOnePixelAboveItsHeight) {
     if (plot_.bitmap().At({x, y}) == plot_.colours().data) rows.push_back(y);
   }
   ASSERT_FALSE(rows.empty());
-  // Half the plot's height above the bottom row of the plot area, and one more, rounded together.
+  // Two fifths of the plot's height above the bottom row of the plot area, and one more, rounded together.
   const int bottom = layout.plot_bottom() - 1;
-  EXPECT_EQ((rows.front() + rows.back()) / 2, bottom - Round(layout.plot_height / 2.0 + 1));
+  EXPECT_EQ((rows.front() + rows.back()) / 2, bottom - Round(layout.plot_height * 0.4 + 1));
 }
 
 class RatioScreens : public ::testing::Test {
