@@ -1,6 +1,8 @@
 // Everything that the program keeps about its hardware for as long as it runs.
 #pragma once
 
+#include <functional>
+
 #include "reader/card/interface_card.h"
 #include "reader/card/lamp_port.h"
 #include "reader/console/reader_console.h"
@@ -23,6 +25,9 @@ struct Instruments {
   LampPort lamp;
   ReaderConsole reader_console;
   AnnealSettings anneal_settings;
+  /// Told when the operator has answered a program's pause by putting fresh disks on the carousel. A reader
+  /// has no means to know that; a simulated one is told through this, and may be left without it.
+  std::function<void()> fresh_disks_loaded;
 };
 
 }  // namespace ostrabel::reader

@@ -17,6 +17,8 @@ inline constexpr int kFirstRampedOslRunKind = 40;
 
 inline constexpr char kDataFileMark = '^';
 inline constexpr char kPauseMark = '!';
+/// The words of the pause at which the operator puts the next batch of disks on the carousel.
+inline constexpr std::string_view kLoadBatchRequest = "Load batch #";
 
 /// The first character of the remark, and nothing else, tells runs from data-file and pause records.
 ///
@@ -65,6 +67,10 @@ struct BatchRecord {
 }
 [[nodiscard]] inline bool IsPauseRecord(const BatchRecord& record) {
   return record.remark.starts_with(kPauseMark);
+}
+/// A pause at which fresh disks go on the carousel.
+[[nodiscard]] inline bool IsLoadPause(const BatchRecord& record) {
+  return IsPauseRecord(record) && record.remark.substr(1).starts_with(kLoadBatchRequest);
 }
 [[nodiscard]] inline bool IsRunRecord(const BatchRecord& record) {
   return !IsDataFileRecord(record) && !IsPauseRecord(record);

@@ -28,7 +28,12 @@ class Hardware {
  private:
   [[nodiscard]] simulator::Profile CurrentProfile() const;
 
+  /// The laboratory keeps its simulated disks in a file of the start directory, apart from the program's own
+  /// files: the program's disk faults are not the bench's.
+  [[nodiscard]] simulator::DiskKeeper KeepDisksIn(const platform::FileSystem& files);
+
   const records::SystemParameters* parameters_ = nullptr;
+  std::optional<platform::FileSystem> bench_files_;
   simulator::Profile last_profile_;
   platform::HostSerialPorts host_serial_ports_;
   std::optional<platform::HostIoPorts> host_io_ports_;

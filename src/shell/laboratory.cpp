@@ -12,6 +12,9 @@ Laboratory::Laboratory(platform::Machine& machine, Hardware& plugged_in,
       hardware(plugged_in),
       instruments(console, hardware.serial_ports(), hardware.io_ports(), parameters()) {
   hardware.Follow(&parameters());
+  if (simulator::Simulator* bench = hardware.simulator()) {
+    instruments.fresh_disks_loaded = [bench] { bench->LoadFreshDisks(); };
+  }
 }
 
 Laboratory::~Laboratory() { hardware.Follow(nullptr); }

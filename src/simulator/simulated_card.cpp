@@ -102,7 +102,7 @@ void SimulatedCard::Reset() {
   counting_ = false;
   // The exerciser waits for a ramp straight after the reset; the take-data modes go on to set the mode.
   start_ = Start::kByItself;
-  shine_aliquot_ = source_.NewAliquot();
+  shine_aliquot_ = source_.NextAliquot();
 }
 
 void SimulatedCard::StartRamp() {
@@ -131,12 +131,12 @@ void SimulatedCard::FollowRamp() {
 
 CardRamp SimulatedCard::GlowNextDisk() {
   CardRamp ramp{.background = last_ramp_was_signal_ && glowed_aliquot_};
-  if (!ramp.background) glowed_aliquot_ = source_.NewAliquot();
+  if (!ramp.background) glowed_aliquot_ = source_.NextAliquot();
   const double seconds = ToSeconds(kPointTime);
   for (std::size_t point = 0; point < kRampPoints; ++point) {
     const double celsius = std::max(kRoomCelsius, (static_cast<double>(point) + 0.5) * kCelsiusPerPoint);
     const double light = glowed_aliquot_->Heat(celsius, seconds) + BackgroundLight(celsius, 0, seconds);
-    ramp.values.push_back(source_.Count(light / 2));
+    ramp.values.push_back(source_.NextCount(light / 2));
   }
   return ramp;
 }
@@ -176,7 +176,7 @@ int SimulatedCard::CountOnePeriod() {
   const double light =
       BackgroundLight(kRoomCelsius, power, seconds) + (shining ? shine_aliquot_->Shine(power, seconds) : 0);
   // The counter holds pairs of photons.
-  return source_.Count(light / 2);
+  return source_.NextCount(light / 2);
 }
 
 }  // namespace ostrabel::simulator

@@ -34,11 +34,12 @@ class Cable : public SerialPort {
 }  // namespace
 
 Simulator::Simulator(const platform::Clock& clock, const platform::SimulatorSettings& settings,
-                     std::function<Profile()> profile)
+                     std::function<Profile()> profile, DiskKeeper keeper)
     : profile_(std::move(profile)),
       source_(settings.natural_dose, settings.seed),
       scanner_(clock),
-      reader_(clock, source_, [this] { return ReaderSurroundings(); }),
+      reader_(
+          clock, source_, [this] { return ReaderSurroundings(); }, std::move(keeper)),
       card_(clock, source_) {}
 
 std::unique_ptr<SerialPort> Simulator::Open(int /*number*/, const platform::LineSettings& line) {

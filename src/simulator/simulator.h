@@ -16,9 +16,10 @@ namespace ostrabel::simulator {
 /// The reader answers on whichever serial port is opened at its line settings, and the scanner likewise.
 class Simulator : public platform::SerialPorts, public platform::IoPorts {
  public:
-  /// `profile` is asked afresh at every use, so that the bench follows the operator's configuration.
+  /// `profile` is asked afresh at every use, so that the bench follows the operator's configuration. The
+  /// disks on the carousel are those that `keeper` kept, if any.
   Simulator(const platform::Clock& clock, const platform::SimulatorSettings& settings,
-            std::function<Profile()> profile);
+            std::function<Profile()> profile, DiskKeeper keeper = {});
   Simulator(const Simulator&) = delete;
   Simulator& operator=(const Simulator&) = delete;
 
@@ -33,6 +34,10 @@ class Simulator : public platform::SerialPorts, public platform::IoPorts {
   [[nodiscard]] SimulatedScanner& scanner() { return scanner_; }
   [[nodiscard]] SimulatedCard& card() { return card_; }
   [[nodiscard]] bool lamp_on() const { return lamp_on_; }
+
+  /// Nothing on the wire tells that the operator has opened the reader and put fresh disks on the carousel:
+  /// whoever knows that the disks were changed says so here.
+  void LoadFreshDisks() { reader_.mechanism().LoadFreshDisks(); }
 
  private:
   [[nodiscard]] Surroundings ReaderSurroundings();

@@ -1,6 +1,7 @@
 #include "support/simulated_bench.h"
 
 #include <sstream>
+#include <stdexcept>
 
 #include "support/starter_lab.h"
 
@@ -17,7 +18,15 @@ bool IsCommand(const std::string& line) {
 }  // namespace
 
 SimulatedPc::SimulatedPc(const PcOptions& options, const platform::SimulatorSettings& samples)
-    : TestPc(options), hardware_(machine(), {.simulator = samples}) {}
+    : TestPc(options), samples_(samples) {
+  StartBenchAfresh();
+}
+
+void SimulatedPc::StartBenchAfresh() {
+  if (running()) throw std::logic_error("The bench is started afresh while a program runs.");
+  hardware_.reset();
+  hardware_.emplace(machine(), platform::Settings{.simulator = samples_});
+}
 
 std::vector<std::string> SimulatedPc::Sent() const {
   std::vector<std::string> commands;

@@ -9,6 +9,7 @@
 // A routine that needs no operator can simply be called. For the whole program see LabPc.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,14 +21,17 @@ namespace ostrabel::test {
 
 inline constexpr platform::SimulatorSettings kBenchSamples{.natural_dose = 12, .seed = 1};
 
-/// The instruments outlive each start of the program, as real ones do.
+/// The instruments outlive each start of the program, as real ones do, unless the bench is started afresh.
 class SimulatedPc : public TestPc {
  public:
   explicit SimulatedPc(const PcOptions& options = {},
                        const platform::SimulatorSettings& samples = kBenchSamples);
 
-  [[nodiscard]] shell::Hardware& hardware() { return hardware_; }
-  [[nodiscard]] simulator::Simulator& simulator() { return *hardware_.simulator(); }
+  [[nodiscard]] shell::Hardware& hardware() { return *hardware_; }
+  /// While no program runs: the simulated instruments begin again from what the laboratory kept of them, as
+  /// they do at each start of the program outside the tests.
+  void StartBenchAfresh();
+  [[nodiscard]] simulator::Simulator& simulator() { return *hardware_->simulator(); }
   [[nodiscard]] simulator::SimulatedReader& reader() { return simulator().reader(); }
   [[nodiscard]] simulator::SimulatedCard& card() { return simulator().card(); }
 
@@ -35,7 +39,8 @@ class SimulatedPc : public TestPc {
   [[nodiscard]] std::vector<std::string> Sent() const;
 
  private:
-  shell::Hardware hardware_;
+  platform::SimulatorSettings samples_;
+  std::optional<shell::Hardware> hardware_;
 };
 
 /// The link is open and logs its traffic. The parameters are the starter lab's, and can be changed at any

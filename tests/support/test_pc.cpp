@@ -40,7 +40,8 @@ TestPc::TestPc(const PcOptions& options)
     : files_({{'C', drive_.path()}}, MakeLab(drive_.path())),
       printer_(options.printer_ready, options.raster_printer),
       host_(options.start, [this](platform::Machine&, platform::Pause& pause) { Operate(pause); }),
-      machine_(host_, files_, printer_, options.mouse) {}
+      machine_(host_, files_, printer_, options.mouse),
+      late_wakes_(options.late_wakes) {}
 
 TestPc& TestPc::Start(std::function<void()> program) {
   if (running()) Fail("A program is running already.");
@@ -157,6 +158,7 @@ void TestPc::Operate(platform::Pause& pause) {
     if (!stopping_ && (machine_.input_events() != events || machine_.BreakDue())) return;
   }
   if (stopping_) return Refuse();
+  if (pause.until) *pause.until += late_wakes_;
   if (goal_.alarm) pause.until = std::min(pause.until.value_or(*goal_.alarm), *goal_.alarm);
 }
 

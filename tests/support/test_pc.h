@@ -36,6 +36,8 @@ struct PcOptions {
   /// Plots reach the printer as raster bytes, not as pictures.
   bool raster_printer = false;
   platform::CalendarTime start{std::chrono::year{2026} / 3 / 14, 9, 30, 0};
+  /// Every timed wait of the program ends so much later than it asked, as on a machine that is busy.
+  platform::Duration late_wakes{};
 };
 
 /// Drive C: is a temporary directory of the host, and the start directory is C:\LAB.
@@ -139,6 +141,7 @@ class TestPc {
   platform::Machine machine_;
 
   platform::Operator person_;
+  platform::Duration late_wakes_;
   std::optional<ProgramThread> program_;
   int exit_code_ = 0;
   bool stopping_ = false;

@@ -39,7 +39,7 @@ void ClearPauseMessage(Station& station, std::string_view message) {
 }
 
 /// False when the operator aborts.
-bool OperatorPause(Station& station, std::string_view request) {
+bool OperatorPause(Station& station, std::string_view request, bool loads_disks) {
   ui::Console& console = station.console;
   const std::string message = fmt::format("{} and press any key ('A' - Aborts)", request);
   ShowPauseMessage(station, message);
@@ -55,6 +55,8 @@ bool OperatorPause(Station& station, std::string_view request) {
   const bool aborted = console.GetKey() == 'A';
   console.FlushKeys();
   ClearPauseMessage(station, message);
+  if (loads_disks && !aborted && station.instruments.fresh_disks_loaded)
+    station.instruments.fresh_disks_loaded();
   console.SetLastKey('!');
   // What the reader reported while the platter was changed is out of date.
   station.link().FlushPort();
@@ -85,7 +87,8 @@ NextStep TakeControlRecords(Station& station, bool form_feed) {
     station.step = table[slot];
     if (IsRunRecord(station.step)) return NextStep::kRun;
     const bool names_file = IsDataFileRecord(station.step);
-    if (!(names_file ? TakeFileRecord(station, slot) : OperatorPause(station, station.step.remark.substr(1))))
+    if (!(names_file ? TakeFileRecord(station, slot)
+                     : OperatorPause(station, station.step.remark.substr(1), IsLoadPause(station.step))))
       break;
     // Each data file starts on a page of its own; a pause keeps to the page.
     if (form_feed && names_file && slot > 0) PrintFormFeed(station);

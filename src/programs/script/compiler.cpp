@@ -40,8 +40,8 @@ BatchRecord DataFileRecord(std::string_view directory, std::string_view open_fil
 BatchRecord PauseRecord(int batch, const Placement& placement, int disk_count) {
   const int first = batch * placement.batch_size;
   const int end = first + placement.batch_size;
-  return MarkedRecord(fmt::format("{}Load batch #{} {} {}-{}", records::kPauseMark, batch + 1,
-                                  placement.from_list ? "positions" : "disks", first,
+  return MarkedRecord(fmt::format("{}{}{} {} {}-{}", records::kPauseMark, records::kLoadBatchRequest,
+                                  batch + 1, placement.from_list ? "positions" : "disks", first,
                                   (placement.from_list ? end : std::min(end, disk_count)) - 1));
 }
 

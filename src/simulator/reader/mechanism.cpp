@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace ostrabel::simulator {
 namespace {
@@ -40,9 +41,20 @@ int DiskUnderSource(Model model, int position, int deck) {
 
 }  // namespace
 
-Mechanism::Mechanism(SampleSource& source, const ReaderScript& script, Timeline& timeline)
-    : source_(source), script_(script), timeline_(timeline) {
-  for (int position = 0; position < kMostPositions; ++position) disks_.emplace_back(source);
+Mechanism::Mechanism(SampleSource& source, const ReaderScript& script, Timeline& timeline, DiskKeeper keeper)
+    : source_(source), script_(script), timeline_(timeline), keeper_(std::move(keeper)) {
+  const std::optional<std::string> kept = keeper_.read ? keeper_.read() : std::nullopt;
+  const std::optional<CarouselState> carousel = kept ? DecodeCarousel(*kept, kMostPositions) : std::nullopt;
+  if (carousel) {
+    load_ = carousel->load;
+    for (const DiskState& disk : carousel->disks) disks_.emplace_back(source, disk);
+    remembered_ = *kept;
+  } else {
+    for (int position = 0; position < kMostPositions; ++position)
+      disks_.emplace_back(source, DiskPlace{0, position});
+    // Disks that nothing has been done to are not worth a file.
+    remembered_ = EncodeCarousel(State());
+  }
   flags_.set(kSampleOkFlag).set(kPlatterOkFlag).set(kInterlockFlag);
 }
 
@@ -59,7 +71,7 @@ void Mechanism::Execute(const Command& command, const Surroundings& surroundings
     case 'D': heating_.spacing = command[0]; break;
     case 'L': heating_.low_celsius = command[0]; break;
     case 'R': heating_.rate = command[0]; break;
-    case 'N': steady_power_ = Power(command[0]); break;
+    case 'N': SetSteadyLight(Power(command[0]), now); break;
     case 'X': channels_ = {command[0], command[1], command[2], command[3]}; break;
     case '_': errors_.reset(); break;
     case 'A': QueueTurn(command[0], true, model, now); break;
@@ -86,13 +98,16 @@ void Mechanism::Execute(const Command& command, const Surroundings& surroundings
       break;
     case 'G':
       command[0] != 0 ? QueueHeating(model, now) : timeline_.Cancel(Work::kHeating, now);
+      Remember();
       break;
     case 'U':
       command[2] != 0 ? QueueShine(command, surroundings, now) : timeline_.Cancel(Work::kShine, now);
+      Remember();
       break;
     case 'I':
       command[0] != 0 ? QueueIrradiation(command[0], command[1], model, now)
                       : timeline_.Cancel(Work::kIrradiation, now);
+      Remember();
       break;
     case 'Z':
       timeline_.Cancel(Work::kIrradiation, now);
@@ -102,7 +117,7 @@ void Mechanism::Execute(const Command& command, const Surroundings& surroundings
       if (flags_[kOvenFlag]) break;
       timeline_.Cancel(Work::kHeating, now);
       timeline_.Cancel(Work::kShine, now);
-      steady_power_ = 0;
+      SetSteadyLight(0, now);
       break;
     default:
       break;
@@ -112,6 +127,59 @@ void Mechanism::Execute(const Command& command, const Surroundings& surroundings
 void Mechanism::LosePosition() {
   flags_.set(kSampleUpFlag).set(kIrradiatorUpFlag).reset(kPlatterOkFlag);
   errors_.set(kPositionSyncError);
+}
+
+void Mechanism::LoadFreshDisks() {
+  ++load_;
+  disks_.clear();
+  for (int position = 0; position < kMostPositions; ++position)
+    disks_.emplace_back(source_, DiskPlace{load_, position});
+  Remember();
+}
+
+void Mechanism::SetSteadyLight(double power, Instant now) {
+  ShineSteadily(now);
+  steady_power_ = power;
+  switched_at_ = now;
+  ++switches_;
+  Remember();
+}
+
+double Mechanism::ShineSteadily(Instant time) {
+  double light = 0;
+  if (time > lit_until_ && steady_power_ > 0 && sample_loaded_) {
+    light = disks_[position_].Shine(std::nullopt, steady_power_, ToSeconds(time - lit_until_));
+  }
+  lit_until_ = std::max(lit_until_, time);
+  return light;
+}
+
+CarouselState Mechanism::State() const {
+  CarouselState carousel{.load = load_};
+  for (const Disk& disk : disks_) carousel.disks.push_back(disk.state());
+  return carousel;
+}
+
+void Mechanism::Remember() {
+  if (!keeper_.write) return;
+  std::string text = EncodeCarousel(State());
+  if (text == remembered_) return;
+  keeper_.write(text);
+  remembered_ = std::move(text);
+}
+
+void Mechanism::RememberAfter(std::vector<Step>& steps) {
+  const auto remember_after = [this](Step& step) {
+    step.finish = [this, finish = std::move(step.finish)](double seconds) {
+      finish(seconds);
+      Remember();
+    };
+  };
+  // The program stores the curve as soon as its last point is in, while the plate may still be cooling.
+  const auto last_point = std::ranges::find_if(steps.rbegin(), steps.rend(),
+                                               [](const Step& step) { return step.point.has_value(); });
+  if (last_point != steps.rend() && last_point != steps.rbegin()) remember_after(*last_point);
+  remember_after(steps.back());
 }
 
 void Mechanism::Service(const Command& command, Instant now) {
@@ -163,6 +231,7 @@ void Mechanism::QueueHeating(Model model, Instant now) {
   for (Step& step : steps) {
     step.finish = [=, this](double seconds) { FinishHeatingStep(step, curve, manual, seconds); };
   }
+  RememberAfter(steps);
   timeline_.Add(std::move(steps), now);
 }
 
@@ -213,6 +282,7 @@ void Mechanism::QueueShine(const Command& command, const Surroundings& surroundi
     const auto count_nothing = [=, this](double) { StorePoint(Reading::kShine, curve, 0, 0); };
     steps.push_back({.work = Work::kShine, .state = State::kShine, .point = 0, .finish = count_nothing});
   }
+  RememberAfter(steps);
   timeline_.Add(std::move(steps), now);
 }
 
@@ -221,6 +291,7 @@ void Mechanism::QueueIrradiation(int seconds, int elevation, Model model, Instan
   const double dose_rate = kDoseRates[elevation % kDoseRates.size()];
   const auto irradiate = [=, this](double exposure) {
     if (exposure > 0) disks_[DiskUnderSource(model, position_, deck_)].Irradiate(dose_rate * exposure);
+    Remember();
   };
   timeline_.Add({{.work = Work::kIrradiation, .length = std::chrono::seconds(seconds), .finish = irradiate}},
                 now);

@@ -10,6 +10,8 @@ namespace {
 /// Each further detector sees the sample through a denser filter.
 constexpr std::array kDetectorEfficiency{1.0, 0.8, 0.6, 0.4};
 constexpr double kCalibrationLightRate = 5000;
+/// Far more seconds than a light stays switched.
+constexpr int kSecondBits = 32;
 
 /// The plate closes on its set point e-fold in this time.
 constexpr double kSettlingSeconds = 1.5;
@@ -72,17 +74,25 @@ CurvePoint Mechanism::Identify(int point) const {
 }
 
 void Mechanism::StorePoint(Reading reading, int curve, int point, double light) {
-  if (reading != latest_point_.reading || curve != latest_point_.curve) curve_.clear();
+  if (reading != latest_point_.reading || curve != latest_point_.curve) {
+    curve_.clear();
+    disks_[position_].BeginCurve();
+  }
   latest_point_ = {reading, curve, point, position_, aliquot(position_).irradiations()};
-  curve_[point] = Count(latest_point_, light);
+  const Purpose purpose = reading == Reading::kGlow ? Purpose::kGlowCount : Purpose::kShineCount;
+  curve_[point] = Count(latest_point_, light, purpose, point);
   resting_point_ = point;
 }
 
-Counts Mechanism::Count(const CurvePoint& point, double light) {
+Counts Mechanism::Count(const CurvePoint& point, double light, Purpose purpose, std::int64_t moment) {
+  const Disk& disk = disks_[position_];
   Counts counts{};
   for (int detector = 0; detector < std::ssize(counts); ++detector) {
     const std::optional<int> given = script_.counts ? script_.counts(point, detector) : std::nullopt;
-    counts[detector] = given ? *given : source_.Count(light * kDetectorEfficiency[detector]);
+    counts[detector] =
+        given ? *given
+              : source_.Count(light * kDetectorEfficiency[detector], purpose,
+                              {disk.place().load, disk.place().position, disk.reads(), moment, detector});
   }
   return counts;
 }
@@ -91,11 +101,14 @@ Counts Mechanism::IdleCounts(Instant time) {
   const auto second = std::chrono::floor<std::chrono::seconds>(time);
   if (second == idle_second_) return idle_counts_;
   idle_second_ = second;
-  double light = BackgroundLight(plate_celsius_, steady_power_, 1);
+  // A steady light empties the disk for as long as it is on, whether or not a line tells of every second.
+  ShineSteadily(second);
+  double light =
+      BackgroundLight(plate_celsius_, steady_power_, 1) + ShineSteadily(second + std::chrono::seconds(1));
   if (flags_[kCalibrateFlag]) light += kCalibrationLightRate;
-  if (sample_loaded_ && steady_power_ > 0) light += disks_[position_].Shine(std::nullopt, steady_power_, 1);
-  return idle_counts_ =
-             Count({.position = position_, .irradiations = aliquot(position_).irradiations()}, light);
+  const auto since_switch = std::chrono::floor<std::chrono::seconds>(second - switched_at_).count();
+  return idle_counts_ = Count({.position = position_, .irradiations = aliquot(position_).irradiations()},
+                              light, Purpose::kIdleCount, (switches_ << kSecondBits) + since_switch);
 }
 
 void Mechanism::FollowPlate(const Moment& moment) {

@@ -16,8 +16,10 @@ constexpr int kShortLinesFunction = 23;
 }  // namespace
 
 SimulatedReader::SimulatedReader(const platform::Clock& clock, SampleSource& source,
-                                 std::function<Surroundings()> surroundings)
-    : clock_(clock), surroundings_(std::move(surroundings)), mechanism_(source, script_, timeline_) {}
+                                 std::function<Surroundings()> surroundings, DiskKeeper keeper)
+    : clock_(clock),
+      surroundings_(std::move(surroundings)),
+      mechanism_(source, script_, timeline_, std::move(keeper)) {}
 
 bool SimulatedReader::Send(std::string_view bytes) {
   if (pause_at_ && clock_.Now() >= *pause_at_) EndPause();

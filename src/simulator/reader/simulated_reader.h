@@ -15,7 +15,7 @@ namespace ostrabel::simulator {
 class SimulatedReader : public platform::SerialPort {
  public:
   SimulatedReader(const platform::Clock& clock, SampleSource& source,
-                  std::function<Surroundings()> surroundings);
+                  std::function<Surroundings()> surroundings, DiskKeeper keeper = {});
 
   bool Send(std::string_view bytes) override;
   [[nodiscard]] std::string Receive() override;

@@ -44,31 +44,33 @@ double ThermalRate(const Trap& trap, double celsius) {
 
 }  // namespace
 
-Aliquot::Aliquot(double brightness, double natural_dose) : brightness_(brightness) {
+Aliquot::Aliquot(double brightness, double natural_dose) {
+  state_.brightness = brightness;
   Fill(natural_dose);
-  fill_[kShallowTrap] = 0;
+  state_.fill[kShallowTrap] = 0;
 }
 
 Aliquot Aliquot::Grain(double share) const {
   Aliquot grain = *this;
-  grain.brightness_ *= share;
+  grain.state_.brightness *= share;
   return grain;
 }
 
 void Aliquot::Irradiate(double gray) {
   // Only a dose given to an emptied aliquot sensitises it: regeneration needs a test dose, adding doses does
   // not.
-  const double emptied = fast_fill_after_dose_ > 0 ? 1 - fill_[kFastTrap] / fast_fill_after_dose_ : 0;
-  pending_gain_ = std::fmax(pending_gain_, kGainPerCycle * emptied);
+  const double emptied =
+      state_.fast_fill_after_dose > 0 ? 1 - state_.fill[kFastTrap] / state_.fast_fill_after_dose : 0;
+  state_.pending_gain = std::fmax(state_.pending_gain, kGainPerCycle * emptied);
   Fill(gray);
-  ++irradiations_;
-  laboratory_dose_ += gray;
+  ++state_.irradiations;
+  state_.laboratory_dose += gray;
 }
 
 double Aliquot::Heat(double celsius, double seconds) {
   if (celsius >= kActivationCelsius) {
-    brightness_ *= 1 + pending_gain_;
-    pending_gain_ = 0;
+    state_.brightness *= 1 + state_.pending_gain;
+    state_.pending_gain = 0;
   }
   double glow = 0;
   for (int trap = 0; trap < kTrapCount; ++trap) {
@@ -86,14 +88,14 @@ double Aliquot::Shine(double power, double seconds) {
 }
 
 void Aliquot::Fill(double gray) {
-  for (double& fill : fill_) fill += (1 - fill) * -std::expm1(-gray / kCharacteristicDose);
-  fast_fill_after_dose_ = fill_[kFastTrap];
+  for (double& fill : state_.fill) fill += (1 - fill) * -std::expm1(-gray / kCharacteristicDose);
+  state_.fast_fill_after_dose = state_.fill[kFastTrap];
 }
 
 double Aliquot::Release(int trap, double rate, double seconds) {
-  const double released = fill_[trap] * -std::expm1(-rate * seconds);
-  fill_[trap] -= released;
-  return released * kTraps[trap].capacity * brightness_;
+  const double released = state_.fill[trap] * -std::expm1(-rate * seconds);
+  state_.fill[trap] -= released;
+  return released * kTraps[trap].capacity * state_.brightness;
 }
 
 }  // namespace ostrabel::simulator

@@ -20,6 +20,9 @@ constexpr double kPlateGlowScale = 33;
 /// Far above what any counter holds, and within the range of an int.
 constexpr double kBlindingLight = 1e9;
 
+/// The aliquots and counts of an instrument without disks are told apart from those of the carousel by this.
+enum CardDraw : std::int64_t { kCardAliquot, kCardCount };
+
 }  // namespace
 
 double BackgroundLight(double celsius, double power, double seconds) {
@@ -27,16 +30,27 @@ double BackgroundLight(double celsius, double power, double seconds) {
   return (kDarkRate + plate_glow + kScatterAtFullPower * power) * seconds;
 }
 
-Aliquot SampleSource::NewAliquot() {
-  return {std::normal_distribution<double>(1, kBrightnessScatter)(random_), natural_dose_};
+Aliquot SampleSource::NewAliquot(const DiskPlace& place) const {
+  Draws draws(seed_, Purpose::kBrightness, {place.load, place.position});
+  return {1 + kBrightnessScatter * draws.Normal(), natural_dose_};
 }
 
-Aliquot SampleSource::GrainOf(const Aliquot& aliquot) {
-  return aliquot.Grain(kMedianGrainShare * std::lognormal_distribution<double>(0, kGrainLogScatter)(random_));
+Aliquot SampleSource::GrainOf(const Aliquot& aliquot, const DiskPlace& place, int grain) const {
+  Draws draws(seed_, Purpose::kGrain, {place.load, place.position, grain});
+  return aliquot.Grain(kMedianGrainShare * std::exp(kGrainLogScatter * draws.Normal()));
 }
 
-int SampleSource::Count(double light) {
-  return light > 0 ? std::poisson_distribution<int>(std::min(light, kBlindingLight))(random_) : 0;
+int SampleSource::Count(double light, Purpose purpose, std::initializer_list<std::int64_t> key) const {
+  return Draws(seed_, purpose, key).Poisson(std::min(light, kBlindingLight));
+}
+
+Aliquot SampleSource::NextAliquot() {
+  Draws draws(seed_, Purpose::kCard, {kCardAliquot, next_aliquot_++});
+  return {1 + kBrightnessScatter * draws.Normal(), natural_dose_};
+}
+
+int SampleSource::NextCount(double light) {
+  return Draws(seed_, Purpose::kCard, {kCardCount, next_count_++}).Poisson(std::min(light, kBlindingLight));
 }
 
 }  // namespace ostrabel::simulator
