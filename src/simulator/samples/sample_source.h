@@ -20,6 +20,8 @@ inline constexpr double kRoomCelsius = 24;
 struct DiskPlace {
   int load = 0;
   int position = 0;
+
+  bool operator==(const DiskPlace&) const = default;
 };
 
 class SampleSource {
