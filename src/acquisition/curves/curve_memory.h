@@ -52,6 +52,8 @@ struct OslBackground {
   bool known = false;
   /// The rates were measured. Shines are then subtracted with them, and else with the rate in their record.
   bool measured = false;
+  /// The first detector's measured rate, when that was more than its record keeps and it was limited to that.
+  std::optional<double> limited_from;
   std::optional<OfRun> last_run;
 };
 

@@ -27,20 +27,21 @@ bool Append(files::DataFileSet& data, std::span<const CurveRecord> by_counter) {
 
 /// Takes the background rates from a shine. Those of a ramped shine are not steady. A rate is used as its
 /// record keeps it, so that the file subtracted again gives the net curves of the night; a rate above what
-/// the record holds is limited, and the operator is told.
+/// the record holds is limited, which the printout and the title of each shine subtracted with it tell.
 void MeasureRates(Station& station, RawRun& run) {
   if (!IsOslRecord(run.by_counter.front())) return;
+  OslBackground& background = station.osl_background;
+  background.limited_from.reset();
   for (std::size_t counter = 0; counter < run.by_counter.size(); ++counter) {
     CurveRecord& record = run.by_counter[counter];
     const std::optional<double> measured =
         StoreMeasuredBackground(record.time_bases, record.points, station.use_last_channel);
     if (!measured) continue;
     const double kept = record.time_bases.background_rate();
-    station.osl_background.rates[counter] = kept;
+    background.rates[counter] = kept;
     if (records::Round(*measured * 10) <= records::OslTimeBaseGroup::kMaxBackgroundTenths) continue;
-    const std::string note = fmt::format("BG {:.1f} cts/sec limited to {:.1f}", *measured, kept);
-    ShowBottomMessage(station, note);
-    PrintLine(station, note);
+    if (counter == 0) background.limited_from = measured;
+    PrintLine(station, LimitedBackgroundText(*measured, kept));
   }
 }
 

@@ -1,5 +1,7 @@
 #include "acquisition/display/status_texts.h"
 
+#include <fmt/core.h>
+
 #include "graphics/plot_text.h"
 #include "records/numbers.h"
 #include "records/text.h"
@@ -54,6 +56,10 @@ void ShowBottomMessage(Station& station, std::string_view text) {
   plot.FullViewport().Text({layout.plot_left, y},
                            text.substr(0, (layout.max_x + 1 - layout.plot_left) / layout.char_width),
                            plot.colours().text);
+}
+
+std::string LimitedBackgroundText(double measured, double kept) {
+  return fmt::format("BG {:.1f} limited to {:.1f} cts/sec", measured, kept);
 }
 
 void ShowRunMessage(Station& station, std::string_view text) {

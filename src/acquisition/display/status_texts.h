@@ -18,6 +18,9 @@ void DrawStatusText(Station& station, std::string_view text);
 /// the line.
 void ShowBottomMessage(Station& station, std::string_view text);
 
+/// A measured background rate that was more than a record keeps, and the rate that it was limited to.
+[[nodiscard]] std::string LimitedBackgroundText(double measured, double kept);
+
 /// A box over the plot, which stays until the plot is cleared.
 void ShowRunMessage(Station& station, std::string_view text);
 

@@ -7,13 +7,12 @@
 #include <vector>
 
 #include "acquisition/display/display_scale.h"
+#include "acquisition/display/status_texts.h"
 #include "graphics/command_bar.h"
 #include "graphics/graph_input.h"
 #include "graphics/plot_frame.h"
 #include "graphics/plot_text.h"
 #include "graphics/printing/print_plot.h"
-#include "records/numbers.h"
-#include "records/osl_time_bases.h"
 
 namespace ostrabel::acquisition {
 namespace {
@@ -74,13 +73,6 @@ std::string LightSourceLabel(const records::OslParameterBlock& block, int run_ki
                      on_qx2 ? "(QX2)" : "(ext)");
 }
 
-/// A measured background is kept as the records hold it; one at their limit was higher than that.
-bool BackgroundAtLimit(const Station& station) {
-  const OslBackground& background = station.osl_background;
-  return background.measured &&
-         records::Round(background.rates[0] * 10) >= records::OslTimeBaseGroup::kMaxBackgroundTenths;
-}
-
 }  // namespace
 
 void DrawTakeDataFrame(Station& station, int run, std::optional<int> grain) {
@@ -98,8 +90,9 @@ void DrawTakeDataFrame(Station& station, int run, std::optional<int> grain) {
   if (HasCarousel(station.system_type())) {
     lines.push_back(fmt::format("Batch run {} ", station.table.program_run_index));
   }
-  if (osl && BackgroundAtLimit(station)) {
-    lines.push_back(fmt::format("BG limited to {:.1f} cts/sec", station.osl_background.rates[0]));
+  if (const OslBackground& background = station.osl_background;
+      osl && background.measured && background.limited_from) {
+    lines.push_back(LimitedBackgroundText(*background.limited_from, background.rates[0]));
   }
   int y = layout.TextHeights(0.5);
   for (const std::string& line : lines) {

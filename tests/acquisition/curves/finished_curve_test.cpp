@@ -36,8 +36,8 @@ TEST(FinishedCurve, TheNoteOfTheSubtractionStaysWithinTheTitleLine) {
 
 // A background shine of 10000 counts/s (4000 counts in each of 20 channels of 0.1 s and 10 of 1 s) is more
 // than its record's two bytes hold. The next shine loses what the record says, as it will when the file is
-// subtracted again, and the operator is told, also in the title of the shines that it is taken from; a rate
-// that fits is taken as measured.
+// subtracted again, and the title of the shines that it is taken from says what was measured; a rate that
+// fits is taken as measured.
 TEST(FinishedCurve, AShineLosesTheBackgroundRateThatItsBackgroundRecordKeeps) {
   for (const auto& [background_counts, rate, note] :
        {std::tuple(4000.0, 6553.5, true), std::tuple(240.0, 600.0, false)}) {
@@ -46,7 +46,6 @@ TEST(FinishedCurve, AShineLosesTheBackgroundRateThatItsBackgroundRecordKeeps) {
     station.graphics.EnterGraphics();
     records::CurveRecord background = Shine(false, background_counts);
     ASSERT_TRUE(StoreCurve(station, {&background, 1}));
-    EXPECT_EQ(pc.Shows("BG 10000.0 cts/sec limited to 6553.5"), note);
 
     records::CurveRecord shine = Shine(true, 1000);
     shine.time_bases.set_curve_background_rate(station.osl_background.rates[0]);
@@ -57,7 +56,7 @@ TEST(FinishedCurve, AShineLosesTheBackgroundRateThatItsBackgroundRecordKeeps) {
     const records::Curve& net = station.curves.net_curves.at(0);
     EXPECT_DOUBLE_EQ(net[1], 1000 - rate / 10);
     EXPECT_DOUBLE_EQ(net[30], 1000 - rate);
-    EXPECT_EQ(pc.Shows("BG limited to 6553.5 cts/sec"), note);
+    EXPECT_EQ(pc.Shows("BG 10000.0 limited to 6553.5 cts/sec"), note);
   }
 }
 
