@@ -267,9 +267,7 @@ int KeepOnDesktop(int start, int size, int frame_before, int frame_after, int fr
 }
 
 int ZoomToFit(int width, int height, int usable_width, int usable_height) {
-  const int across = (usable_width - kWindowFrame.width) / std::max(width, 1);
-  const int down = (usable_height - kWindowFrame.height) / std::max(height, 1);
-  return std::max(1, std::min(across, down));
+  return std::max(1, static_cast<int>(std::floor(RoomFor(width, height, usable_width, usable_height))));
 }
 
 double WindowZoom(int usable_width, int usable_height) {

@@ -40,9 +40,6 @@ class Mechanism {
   [[nodiscard]] CurvePoint Identify(int point) const;
 
   [[nodiscard]] const Aliquot& aliquot(int position) const { return disks_.at(position).aliquot(); }
-  [[nodiscard]] const Disk& disk(int position) const { return disks_.at(position); }
-  /// How many times fresh disks have been put on the carousel.
-  [[nodiscard]] int load() const { return load_; }
   [[nodiscard]] int position() const { return position_; }
   [[nodiscard]] bool flag(Flag flag) const { return flags_[flag]; }
 
