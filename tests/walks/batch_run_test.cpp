@@ -829,6 +829,31 @@ TEST(BatchRunFaults, AnAbortDuringTheIrradiationLeavesTheDoseToTheReaderAndGoDoe
   EXPECT_EQ(curves[0].beta.time, 100);
 }
 
+// Disks put on the carousel at a load are fresh, whatever the disk of that step had been given before.
+TEST(BatchRunFaults, AFreshLoadAfterAnAbortGetsItsWholeDose) {
+  CarouselPc pc;
+  pc.Compile(Script("LOOP DISKS #1\nIRRAD(5,0,0,10)\nTL(5,0,0,450,0,0)\nEND LOOP"));
+  pc.Go().Await("Irrad         s").LetTimePass(57s).Press("A");
+  pc.AwaitMenu().Press("C").Await("Status: compiled");
+  pc.Go().AwaitMenu();
+  EXPECT_EQ(std::ranges::count(pc.Sent(), "I100 0 "), 2);
+  EXPECT_THAT(StoredCurves(pc, kScriptData), SizeIs(1));
+}
+
+// The disk stays on the carousel while the operator leaves the mode; resumed at its step, it is not dosed
+// again.
+TEST(BatchRunFaults, AStepResumedAfterLeavingTheModeGivesNoDoseTwice) {
+  CarouselPc pc;
+  pc.Compile(Script("LOOP DISKS #1\nIRRAD(5,0,0,10)\nTL(5,0,0,450,0,0)\nEND LOOP"));
+  pc.Go().Await("Irrad         s").LetTimePass(57s).Press("A");
+  pc.AwaitMenu().Press("E").Answer("Exit with Eof?", "Y").Await(kMainMenu);
+  pc.CompileFile("T.TXT").Press("G N").Answer("Start at PROGRAM Run# (0 to  2) ?=", "2 Enter");
+  pc.Answer("AUTO OPEN:", "Y").Answer(kReaderPanel, "G");
+  pc.AwaitMenu();
+  EXPECT_EQ(std::ranges::count(pc.Sent(), "I100 0 "), 1);
+  EXPECT_THAT(StoredCurves(pc, kScriptData), SizeIs(1));
+}
+
 // The reader finishes the chunk of a long exposure that it was given; Go gives the rest once it has.
 TEST(BatchRunFaults, AnAbortInALongExposureIsFollowedByTheRestOfItsDose) {
   CarouselPc pc;

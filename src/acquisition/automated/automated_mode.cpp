@@ -155,8 +155,6 @@ ModeEnd RunAutomatedMode(Station& station, const ModeScreen& screen) {
     link.FlushPort();
   }
   if (key == 'B') PrintFormFeed(station);
-  // Once the mode is left the platter may be loaded anew; a break to Compute comes back to the same samples.
-  if (key != 'B') station.step_progress = {};
   reader::ShutDownReader(link);
   if (leaving && !station.abort_take) {
     station.table.program_file_name = " ";

@@ -55,8 +55,11 @@ bool OperatorPause(Station& station, std::string_view request, bool loads_disks)
   const bool aborted = console.GetKey() == 'A';
   console.FlushKeys();
   ClearPauseMessage(station, message);
-  if (loads_disks && !aborted && station.instruments.fresh_disks_loaded)
-    station.instruments.fresh_disks_loaded();
+  if (loads_disks && !aborted) {
+    // Nothing has been done to fresh disks, whatever a step broken off had given the disk of its place.
+    station.step_progress = {};
+    if (station.instruments.fresh_disks_loaded) station.instruments.fresh_disks_loaded();
+  }
   console.SetLastKey('!');
   // What the reader reported while the platter was changed is out of date.
   station.link().FlushPort();
