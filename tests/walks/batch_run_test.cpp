@@ -838,6 +838,8 @@ TEST(BatchRunFaults, AFreshLoadAfterAnAbortGetsItsWholeDose) {
   pc.Go().AwaitMenu();
   EXPECT_EQ(std::ranges::count(pc.Sent(), "I100 0 "), 2);
   EXPECT_THAT(StoredCurves(pc, kScriptData), SizeIs(1));
+  // The dose that the reader went on with after the abort was the old disk's, taken off before the new one.
+  EXPECT_DOUBLE_EQ(pc.reader().mechanism().aliquot(0).laboratory_dose(), 10);
 }
 
 // The disk stays on the carousel while the operator leaves the mode; resumed at its step, it is not dosed

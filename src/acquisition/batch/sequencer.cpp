@@ -44,11 +44,6 @@ std::string ProblemOf(const BatchRecord& step, const records::SystemParameters& 
   return "";
 }
 
-bool WaitForIrradiationEnd(reader::ReaderLink& link, const reader::Watch& watch) {
-  return reader::WaitForStatus(
-      link, watch, [](const reader::ReaderStatus& status) { return !status.IrradiationRunning(); });
-}
-
 void HeadPlot(Station& station, const BatchRecord& step, std::optional<int> grain) {
   CurveRecord& record = station.data.current_curve();
   const records::PackedDate date = record.irradiation_date;
@@ -118,7 +113,7 @@ class Step {
   bool IrradiateRest(Exposure exposure) {
     StepProgress& progress = station_.step_progress;
     exposure.seconds -= progress.seconds_irradiated;
-    if (progress.seconds_irradiated > 0 && !WaitForIrradiationEnd(station_.link(), watch_)) return false;
+    if (progress.seconds_irradiated > 0 && !WaitForDoseEnd(station_, watch_)) return false;
     if (exposure.seconds > 0) {
       return IrradiateSample(station_, exposure, watch_, [&progress](const ExposureChunk& chunk) {
         progress.seconds_irradiated += chunk.seconds;

@@ -105,6 +105,15 @@ std::string ExposureText(const Exposure& exposure, std::string_view verb) {
                      kElevations[static_cast<int>(exposure.elevation)]);
 }
 
+bool WaitForDoseEnd(Station& station, const reader::Watch& watch) {
+  if (!station.status().IrradiationRunning()) return true;
+  reader::ReaderLink& link = station.link();
+  // A line that waited in the port may be older than the end of the dose.
+  link.FlushPort();
+  return reader::WaitForStatus(link, watch,
+                               [](const ReaderStatus& status) { return !status.IrradiationRunning(); });
+}
+
 bool IrradiateSample(Station& station, const Exposure& exposure, const reader::Watch& watch,
                      const std::function<void(const ExposureChunk&)>& on_chunk_sent) {
   reader::ReaderLink& link = station.link();

@@ -27,6 +27,10 @@ struct ExposeOptions {
 /// "Irrad sample 3 for 20 sec (low)", with another `verb` if wanted.
 [[nodiscard]] std::string ExposureText(const Exposure& exposure, std::string_view verb = "Irrad");
 
+/// Waits until the reader has finished a dose that it was last seen giving, as one that an abort broke off,
+/// which the reader gives whole. False when the wait is broken off.
+[[nodiscard]] bool WaitForDoseEnd(Station& station, const reader::Watch& watch);
+
 /// Takes the sample to the source and exposes it. Outside a batch irradiation it then goes on to the plate.
 /// `on_chunk_sent` is told of each chunk as the reader is given it.
 [[nodiscard]] bool IrradiateSample(Station& station, const Exposure& exposure, const reader::Watch& watch,

@@ -6,6 +6,8 @@
 
 #include "acquisition/data_file/file_commands.h"
 #include "acquisition/display/status_texts.h"
+#include "acquisition/operations/irradiation.h"
+#include "acquisition/operations/watches.h"
 #include "programs/batch/data_file_record.h"
 #include "records/text.h"
 
@@ -41,6 +43,8 @@ void ClearPauseMessage(Station& station, std::string_view message) {
 /// False when the operator aborts.
 bool OperatorPause(Station& station, std::string_view request, bool loads_disks) {
   ui::Console& console = station.console;
+  // Nobody changes the disks under an open source: a dose that the reader is finishing goes to the old disk.
+  if (loads_disks && !WaitForDoseEnd(station, AcquisitionWatch(station))) return false;
   const std::string message = fmt::format("{} and press any key ('A' - Aborts)", request);
   ShowPauseMessage(station, message);
   console.FlushKeys();
