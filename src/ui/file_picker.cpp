@@ -110,7 +110,7 @@ class Picker {
     if (request_.objection) objection_ = request_.objection(file_name_);
     if (!objection_.empty() || !directory_ok_) return false;
     if (!picks_file() || records::CheckNameCharacters(file_name_)) return true;
-    if (!HasWildcard(file_name_)) objection_ = " Illegal char in name ";
+    if (!HasWildcard(file_name_)) objection_ = fmt::format(" {} ", records::kIllegalCharInName);
     return false;
   }
 
