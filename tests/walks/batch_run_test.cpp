@@ -678,14 +678,17 @@ TEST(BatchRun, ThePrinterGetsTheFileHeaderAndEachRunsIntegrals) {
   }
 }
 
+/// A lamp that the program switches on and off, which may idle for 5 s and steadies in 10 s.
+void SwitchedLamp(SystemParameters& p) {
+  p.lamp_power_switch = true;
+  p.lamp_max_idle_time = 5;
+  p.lamp_stabilisation_time = 10;
+}
+
 // The lamp idles through no long preheat: it is lit after it and left to steady, a second with "OSL lamp on"
 // and the rest with "Stabilizing lamp".
 TEST(BatchRun, TheLampIsLitAfterALongPreheat) {
-  CarouselPc pc(SystemType::kQX50, [](SystemParameters& p) {
-    p.lamp_power_switch = true;
-    p.lamp_max_idle_time = 5;
-    p.lamp_stabilisation_time = 10;
-  });
+  CarouselPc pc(SystemType::kQX50, SwitchedLamp);
   BatchRecord shine = InfraredShine(1);
   shine.run_kind = records::kFirstOslRunKind;
   shine.preheat_temperature = 200;
@@ -702,11 +705,7 @@ TEST(BatchRun, TheLampIsLitAfterALongPreheat) {
 // An infrared shine needs the lamp dark through its preheat too, however short that is.
 TEST(BatchRun, TheLampIsPutOutBeforeThePreheatOfAnInfraredShine) {
   for (const int preheat_time : {2, 10}) {
-    CarouselPc pc(SystemType::kQX50, [](SystemParameters& p) {
-      p.lamp_power_switch = true;
-      p.lamp_max_idle_time = 5;
-      p.lamp_stabilisation_time = 10;
-    });
+    CarouselPc pc(SystemType::kQX50, SwitchedLamp);
     BatchRecord lit = InfraredShine(1);
     lit.run_kind = records::kFirstOslRunKind;
     BatchRecord infrared = InfraredShine(2);
